@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/settings.h"
 
+#include <algorithm>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace storage {
@@ -9,6 +13,36 @@ namespace {
 
 const QString targetKey = QStringLiteral("output/target");
 const QString folderKey = QStringLiteral("output/folder");
+const QString recentKey = QStringLiteral("recent/files");
+
+QString sameFileKey(const QString &path) {
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+#ifdef Q_OS_WIN
+    return absolute.toCaseFolded(); // NTFS names match without regard to case
+#else
+    return absolute;
+#endif
+}
+
+void saveRecentFiles(const std::vector<RecentFile> &files) {
+    QSettings settings;
+    settings.remove(recentKey);
+    settings.beginWriteArray(recentKey, static_cast<int>(files.size()));
+    for (int i = 0; i < static_cast<int>(files.size()); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("path"), files[static_cast<std::size_t>(i)].path);
+        settings.setValue(QStringLiteral("kind"),
+                          files[static_cast<std::size_t>(i)].kind == ConfigKind::Item
+                              ? QStringLiteral("item")
+                              : QStringLiteral("mob"));
+    }
+    settings.endArray();
+}
+
+void removeSameFile(std::vector<RecentFile> &files, const QString &path) {
+    const QString key = sameFileKey(path);
+    std::erase_if(files, [&](const RecentFile &file) { return sameFileKey(file.path) == key; });
+}
 
 } // namespace
 
@@ -29,6 +63,44 @@ OutputFolder loadOutputFolder() {
 
 void saveOutputFolder(const OutputFolder &output) {
     QSettings().setValue(folderKey, output.chosen);
+}
+
+std::vector<RecentFile> loadRecentFiles() {
+    QSettings settings;
+    std::vector<RecentFile> files;
+    const int count = std::min(settings.beginReadArray(recentKey), recentFileLimit);
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        const QString path = settings.value(QStringLiteral("path")).toString();
+        if (path.isEmpty())
+            continue;
+        files.push_back(
+            {path, settings.value(QStringLiteral("kind")).toString() == QLatin1String("item")
+                       ? ConfigKind::Item
+                       : ConfigKind::Mob});
+    }
+    settings.endArray();
+    return files;
+}
+
+void rememberRecentFile(const RecentFile &file) {
+    std::vector<RecentFile> files = loadRecentFiles();
+    removeSameFile(files, file.path);
+    files.insert(files.begin(),
+                 {QDir::cleanPath(QFileInfo(file.path).absoluteFilePath()), file.kind});
+    if (files.size() > recentFileLimit)
+        files.resize(recentFileLimit);
+    saveRecentFiles(files);
+}
+
+void forgetRecentFile(const QString &path) {
+    std::vector<RecentFile> files = loadRecentFiles();
+    removeSameFile(files, path);
+    saveRecentFiles(files);
+}
+
+void clearRecentFiles() {
+    saveRecentFiles({});
 }
 
 } // namespace storage

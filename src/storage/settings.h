@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
+#include <QString>
+
 #include "core/target_server.h"
 #include "storage/output_folder.h"
 
@@ -16,5 +20,19 @@ void saveTarget(core::TargetServer target);
 // output/folder: the MythicMobs folder chosen in the menu; the default one when nothing is stored.
 OutputFolder loadOutputFolder();
 void saveOutputFolder(const OutputFolder &output);
+
+// recent/files: the configs opened last, newest first, each with the window that opened it.
+enum class ConfigKind { Mob, Item };
+struct RecentFile {
+    QString path;
+    ConfigKind kind;
+    bool operator==(const RecentFile &) const = default;
+};
+constexpr int recentFileLimit = 8;
+std::vector<RecentFile> loadRecentFiles();
+// Puts the file in front, once however its path is spelt, and lets the oldest past the limit go.
+void rememberRecentFile(const RecentFile &file);
+void forgetRecentFile(const QString &path);
+void clearRecentFiles();
 
 } // namespace storage

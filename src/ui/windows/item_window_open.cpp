@@ -7,6 +7,7 @@
 #include "item/banner_patterns.h"
 #include "item/item_reader.h"
 #include "item/potion_effects.h"
+#include "storage/settings.h"
 #include "ui/toolkit/file_chooser.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
@@ -36,6 +37,7 @@ void ItemWindow::openConfigFile(const QString &path) {
                         loaded_ = file;
                         loaded_->entry.kept = std::move(reading.kept);
                         savedSheet_ = readItemSheet();
+                        storage::rememberRecentFile({file.path, storage::ConfigKind::Item});
                     });
 }
 

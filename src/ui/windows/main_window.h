@@ -12,6 +12,7 @@
 
 #include "mob/mob_sheet.h"
 #include "storage/config_reading.h"
+#include "storage/settings.h"
 #include "ui/windows/main_window_layout.h"
 #include "ui/windows/shared_texts.h"
 
@@ -65,6 +66,8 @@ class MainWindow : public QWidget {
     void buildMenus();
     void buildFileMenu();
     void buildHelpMenu();
+    void showRecentFiles(QMenu *menu);
+    void onRecentFileChosen(const storage::RecentFile &file);
     void onChooseFolderChosen();
     void onSaveAsChosen();
     void onTargetChosen(core::TargetServer target);

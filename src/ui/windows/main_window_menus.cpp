@@ -23,6 +23,7 @@
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/version.h"
+#include "ui/windows/item_window.h"
 
 namespace ui {
 namespace {
@@ -71,6 +72,10 @@ void MainWindow::buildFileMenu() {
             &QAction::triggered, this, &MainWindow::onSaveAsChosen);
     connect(menuAction(file, "预览菜单项", "预览(&P)", QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, &MainWindow::onMobPreviewClicked);
+    QMenu *recent = file->addMenu(QStringLiteral("最近打开的文件(&R)"));
+    recent->setObjectName(QStringLiteral("最近打开的文件菜单"));
+    // Read when shown, so that files the item window opened are there as well.
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { showRecentFiles(recent); });
     file->addSeparator();
     connect(menuAction(file, "选择文件夹菜单项", "选择MythicMobs文件夹(&M)…"), &QAction::triggered,
             this, &MainWindow::onChooseFolderChosen);
@@ -82,6 +87,41 @@ void MainWindow::buildFileMenu() {
     file->addSeparator();
     connect(menuAction(file, "退出菜单项", "退出(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::showRecentFiles(QMenu *menu) {
+    menu->clear();
+    const std::vector<storage::RecentFile> files = storage::loadRecentFiles();
+    if (files.empty()) {
+        menu->addAction(QStringLiteral("（无）"))->setEnabled(false);
+        return;
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const storage::RecentFile &file = files[i];
+        QString shown = QDir::toNativeSeparators(file.path);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        connect(menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown)),
+                &QAction::triggered, this, [this, file] { onRecentFileChosen(file); });
+    }
+    menu->addSeparator();
+    connect(menu->addAction(QStringLiteral("清除列表(&C)")), &QAction::triggered, this,
+            &storage::clearRecentFiles);
+}
+
+void MainWindow::onRecentFileChosen(const storage::RecentFile &file) {
+    if (!QFileInfo(file.path).isFile()) {
+        showMessage(QStringLiteral("文件(%1)已不存在，已从最近打开的文件中移除。")
+                        .arg(QDir::toNativeSeparators(file.path)),
+                    true);
+        storage::forgetRecentFile(file.path);
+        return;
+    }
+    if (file.kind == storage::ConfigKind::Mob) {
+        openConfigFile(file.path);
+        return;
+    }
+    onItemEditorClicked();
+    static_cast<ItemWindow *>(itemWindow_.data())->openConfigFile(file.path);
 }
 
 void MainWindow::buildHelpMenu() {

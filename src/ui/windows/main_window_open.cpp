@@ -7,6 +7,7 @@
 
 #include "core/entry_save.h"
 #include "mob/mob_reader.h"
+#include "storage/settings.h"
 #include "ui/toolkit/file_chooser.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
@@ -37,6 +38,7 @@ void MainWindow::openConfigFile(const QString &path) {
                         loaded_ = file;
                         loaded_->entry.kept = std::move(reading.kept);
                         savedSheet_ = readMobSheet();
+                        storage::rememberRecentFile({file.path, storage::ConfigKind::Mob});
                     });
 }
 
