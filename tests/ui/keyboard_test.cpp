@@ -130,33 +130,50 @@ TEST_F(KeyboardTest, EscInAnOpenDropDownListClosesOnlyTheList) {
     expectEscClosesOnlyTheList(potionDialog);
 }
 
-// Typing narrows the entity types to the rows holding the text, anywhere in the caption; the
-// arrow keys and Enter choose among them, and the sheet reads the row chosen.
-TEST_F(KeyboardTest, TypedTextNarrowsTheEntityTypes) {
+// Typing narrows the entity types to the rows holding the text, anywhere in the caption or
+// the key, in any case; the arrow keys and Enter choose among them, the sheet reads the row
+// chosen and the field shows its caption.
+TEST_F(KeyboardTest, TypedTextNarrowsTheEntityTypesByCaptionOrKey) {
+    struct Case {
+        const char *typed;
+        int fewestOffered;
+        const char *firstCaption;
+    };
+    const Case cases[] = {
+        {"骷髅", 2, "骷髅"},                   // 骷髅, 骷髅马, 凋零骷髅
+        {"wither_skel", 1, "凋零骷髅"},        // WITHER_SKELETON
+        {"PIG_zombie_v", 2, "小村民僵尸猪人"}, // BABY_PIG_ZOMBIE_VILLAGER, PIG_ZOMBIE_VILLAGER
+    };
     ui::MainWindow &window = openMainWindow();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     auto *entity = find<QComboBox>("怪物类型框");
-    entity->setFocus();
-    entity->lineEdit()->clear();
-    testsupport::typeInto(entity, QStringLiteral("骷髅"));
-    QCompleter *completer = entity->completer();
-    ASSERT_NE(completer, nullptr);
-    ASSERT_TRUE(completer->popup()->isVisible());
-    const int shown = completer->completionCount();
-    EXPECT_GE(shown, 2); // 骷髅 and 凋零骷髅 at least
-    for (int row = 0; row < shown; ++row) {
-        completer->setCurrentRow(row);
-        EXPECT_TRUE(completer->currentCompletion().contains(QStringLiteral("骷髅")))
-            << completer->currentCompletion().toStdString();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromUtf8(c.typed);
+        entity->setFocus();
+        entity->lineEdit()->clear();
+        testsupport::typeInto(entity, typed);
+        QCompleter *completer = entity->completer();
+        ASSERT_NE(completer, nullptr);
+        ASSERT_TRUE(completer->popup()->isVisible());
+        const int shown = completer->completionCount();
+        EXPECT_GE(shown, c.fewestOffered);
+        for (int row = 0; row < shown; ++row) {
+            completer->setCurrentRow(row);
+            EXPECT_TRUE(completer->currentCompletion().contains(typed, Qt::CaseInsensitive))
+                << completer->currentCompletion().toStdString();
+        }
+        QTest::keyClick(completer->popup(), Qt::Key_Down);
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FALSE(completer->popup()->isVisible());
+        const int chosen = ui::selectedIndex(entity);
+        ASSERT_GE(chosen, 0);
+        EXPECT_EQ(entity->itemText(chosen), QString::fromUtf8(c.firstCaption));
+        EXPECT_EQ(entity->lineEdit()->text(), QString::fromUtf8(c.firstCaption));
+        EXPECT_EQ(window.readMobSheet().entityType, chosen);
     }
-    QTest::keyClick(completer->popup(), Qt::Key_Down);
-    QTest::keyClick(completer->popup(), Qt::Key_Return);
-    EXPECT_FALSE(completer->popup()->isVisible());
-    const int chosen = ui::selectedIndex(entity);
-    ASSERT_GE(chosen, 0);
-    EXPECT_TRUE(entity->itemText(chosen).contains(QStringLiteral("骷髅")));
-    EXPECT_EQ(window.readMobSheet().entityType, chosen);
 }
 
 TEST_F(KeyboardTest, EscNeverClosesTheMainWindow) {

@@ -6,6 +6,7 @@
 #include <QCompleter>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,23 @@ namespace {
 
 constexpr int tagRole = Qt::UserRole;
 constexpr int heldTextRole = Qt::UserRole + 1; // only on rows that show another text
+constexpr int fileKeyRole = Qt::UserRole + 2;  // only on drop-down rows added with their key
+
+// What the filter of a drop-down list matches and offers: the caption, followed by the key of
+// the file when the row has one.
+class FilterTextModel : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            const QVariant key = QIdentityProxyModel::data(index, fileKeyRole);
+            if (key.isValid())
+                return QStringLiteral("%1 (%2)").arg(
+                    QIdentityProxyModel::data(index, Qt::DisplayRole).toString(), key.toString());
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 void centreOnScreen(QWidget *window) {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -175,6 +193,14 @@ void comboAddRow(QComboBox *combo, const QString &text, const QIcon &icon) {
     combo->setCurrentIndex(selected);
 }
 
+void comboAddKeyedRow(QComboBox *combo, const QString &caption, std::string_view key) {
+    comboAddRow(combo, caption);
+    QString word = toQString(key).trimmed().section(QLatin1Char(' '), 0, 0);
+    if (word.endsWith(QLatin1Char(':')))
+        word.chop(1);
+    combo->setItemData(combo->count() - 1, word, fileKeyRole);
+}
+
 int comboRowCount(const QComboBox *combo) {
     return combo->count();
 }
@@ -187,11 +213,28 @@ void makeFilterable(QComboBox *combo) {
     const int selected = combo->currentIndex();
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    auto *completer = new QCompleter(combo->model(), combo);
+    auto *filterTexts = new FilterTextModel(combo);
+    filterTexts->setSourceModel(combo->model());
+    auto *completer = new QCompleter(filterTexts, combo);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setFilterMode(Qt::MatchContains);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
-    combo->setCompleter(completer);
+    // Set on the field, not the box: the box would look the offered text, key and all, up
+    // among its captions and find no row. The row comes from the offered one instead. The field
+    // connects to the completer when it gains focus, so it writes the offered text in after
+    // any slot connected here; the caption follows once that is done.
+    combo->lineEdit()->setCompleter(completer);
+    QObject::connect(completer, qOverload<const QModelIndex &>(&QCompleter::activated), combo,
+                     [combo, completer, filterTexts](const QModelIndex &offered) {
+                         const auto *offeredRows =
+                             static_cast<const QAbstractProxyModel *>(completer->completionModel());
+                         combo->setCurrentIndex(
+                             filterTexts->mapToSource(offeredRows->mapToSource(offered)).row());
+                     });
+    QObject::connect(
+        completer, qOverload<const QString &>(&QCompleter::activated), combo,
+        [combo] { combo->setEditText(combo->itemText(combo->currentIndex())); },
+        Qt::QueuedConnection);
     combo->setCurrentIndex(selected);
 }
 

@@ -60,12 +60,16 @@ void setSelectedIndex(QWidget *list, int index);
 
 void comboAddRow(QComboBox *combo, const QString &text);
 void comboAddRow(QComboBox *combo, const QString &text, const QIcon &icon);
+// A row whose caption stands for a key of the file, which the filter of makeFilterable finds
+// and offers as well. The key may come as the file writes it (" meleeattack", "Age:",
+// "    Damage: "): its first word counts, without the colon.
+void comboAddKeyedRow(QComboBox *combo, const QString &caption, std::string_view key);
 int comboRowCount(const QComboBox *combo);
 QString comboRowText(const QComboBox *combo, int index); // empty text out of range
 
 // Lets the user type into the drop-down list to narrow it: the rows that contain the typed
 // text, in any case, drop down beneath the field, and the arrow keys and Enter choose one.
-// The arrow button still opens every row.
+// The arrow button still opens every row. Rows added with a key are found by it too.
 void makeFilterable(QComboBox *combo);
 
 // A small square of the colour, outlined so that white shows too.

@@ -35,7 +35,7 @@ constexpr auto aiDialogControls = std::to_array<ControlSpec<AiDialogControls>>({
 
 void addRows(QComboBox *combo, std::span<const mob::AiKey> keys) {
     for (const mob::AiKey &key : keys)
-        comboAddRow(combo, toQString(key.caption));
+        comboAddKeyedRow(combo, toQString(key.caption), key.fragment);
 }
 
 } // namespace

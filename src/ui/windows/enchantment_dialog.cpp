@@ -16,7 +16,7 @@ EnchantmentDialog::EnchantmentDialog(QWidget *owner, QListWidget *enchantmentLis
     setUpWindow(this, enchantmentDialogSpec);
     controls_ = buildControls<EnchantmentDialogControls>(this, enchantmentDialogControls);
     for (const item::EnchantmentType &type : item::enchantmentTypes)
-        comboAddRow(controls_.enchantmentBox, toQString(type.caption));
+        comboAddKeyedRow(controls_.enchantmentBox, toQString(type.caption), type.key);
     makeFilterable(controls_.enchantmentBox);
     connect(controls_.enchantmentBox, &QComboBox::currentIndexChanged, this,
             &EnchantmentDialog::onEnchantmentSelected);

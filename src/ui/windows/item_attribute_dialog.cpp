@@ -19,7 +19,7 @@ ItemAttributeDialog::ItemAttributeDialog(QWidget *owner, QListWidget *attributeL
     for (const item::AttributeSlot &slot : item::attributeSlots)
         comboAddRow(controls_.slotBox, toQString(slot.caption));
     for (const item::AttributeType &type : item::attributeTypes)
-        comboAddRow(controls_.typeBox, toQString(type.caption));
+        comboAddKeyedRow(controls_.typeBox, toQString(type.caption), type.linePrefix);
     makeFilterable(controls_.typeBox);
     connect(controls_.confirmButton, &QPushButton::clicked, this,
             &ItemAttributeDialog::onAttributeConfirmClicked);

@@ -28,7 +28,7 @@ MainWindow::MainWindow() {
     const MainWindowControls &c = controls_;
 
     for (const mob::EntityType &type : mob::entityTypes)
-        comboAddRow(c.entityTypeBox, toQString(type.caption));
+        comboAddKeyedRow(c.entityTypeBox, toQString(type.caption), type.key);
     setSelectedIndex(c.entityTypeBox, 0);
     makeFilterable(c.entityTypeBox); // 53 types: typing narrows them
     for (const mob::DropType &type : mob::dropTypes)

@@ -37,7 +37,7 @@ MobOptionDialog::MobOptionDialog(QWidget *owner, const QString &entityCaption,
     setUpWindow(this, optionDialogSpec);
     controls_ = buildControls<Controls>(this, optionDialogControls);
     for (const mob::MobOption &option : mob::generalOptions)
-        comboAddRow(controls_.optionBox, toQString(option.caption));
+        comboAddKeyedRow(controls_.optionBox, toQString(option.caption), option.key);
     connect(controls_.confirmButton, &QPushButton::clicked, this,
             &MobOptionDialog::onMobOptionConfirmClicked);
     pressOnEnter(controls_.valueEdit, controls_.confirmButton);
@@ -50,7 +50,7 @@ void MobOptionDialog::onMobOptionDialogCreated(const QString &entityCaption) {
     const mob::EntityOptions entry = mob::entityOptionsFor(entityCaption.toStdString());
     writeText(controls_.countLabel, toQString(entry.countText));
     for (const mob::MobOption &option : entry.rows)
-        comboAddRow(controls_.optionBox, toQString(option.caption));
+        comboAddKeyedRow(controls_.optionBox, toQString(option.caption), option.key);
 }
 
 void MobOptionDialog::onMobOptionConfirmClicked() {
