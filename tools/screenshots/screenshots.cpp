@@ -6,10 +6,14 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -122,6 +126,36 @@ struct Shot {
     std::function<QWidget *(ui::MainWindow &)> open;
 };
 
+// A menu is a window of its own, which a grab of the main window leaves out: it is painted over
+// the window where it drops down, and so is the submenu opened from it, if one is named.
+QPixmap withMenuOpen(ui::MainWindow &main, int menu, const char *submenu) {
+    auto *bar = named<QMenuBar>(&main, "菜单栏");
+    QAction *title = bar->actions().at(menu);
+    bar->setActiveAction(title);
+    QApplication::processEvents();
+    std::vector<QWidget *> popups{title->menu()};
+    if (submenu) {
+        auto *opened = named<QMenu>(&main, submenu);
+        QAction *entry = opened->menuAction();
+        title->menu()->setActiveAction(entry);
+        opened->popup(title->menu()->mapToGlobal(title->menu()->actionGeometry(entry).topRight()));
+        QApplication::processEvents();
+        popups.push_back(opened);
+    }
+    QRect area = main.rect();
+    for (const QWidget *popup : popups)
+        area |= QRect(main.mapFromGlobal(popup->pos()), popup->size());
+    const qreal ratio = main.devicePixelRatioF();
+    QPixmap shot(area.size() * ratio);
+    shot.setDevicePixelRatio(ratio);
+    shot.fill(Qt::transparent);
+    QPainter painter(&shot);
+    painter.drawPixmap(-area.topLeft(), main.grab());
+    for (QWidget *popup : popups)
+        painter.drawPixmap(main.mapFromGlobal(popup->pos()) - area.topLeft(), popup->grab());
+    return shot;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -231,23 +265,49 @@ int main(int argc, char *argv[]) {
          [](ui::MainWindow &main) { return pressAndFind(&main, "超级按钮19", "LanguageWindow"); }},
     };
 
+    // The 文件 menu lists configs opened before, as on a server owner's desktop.
+    for (const char *mob : {"crypt.yml", "SkeletonKing.yml"})
+        storage::rememberRecentFile(
+            {QStringLiteral("/srv/minecraft/plugins/MythicMobs/mobs/") + QString::fromUtf8(mob),
+             storage::ConfigKind::Mob});
+    struct MenuShot {
+        const char *file;
+        int menu;            // of the menu bar, from the left
+        const char *submenu; // opened from it, or nothing
+    };
+    const MenuShot menuShots[] = {
+        {"file-menu", 0, "最近打开的文件菜单"},
+        {"settings-menu", 1, nullptr},
+    };
+
     int failures = 0;
-    for (const Shot &shot : shots) {
+    // Renders a picture of a freshly filled main window and what it opened, then closes it all.
+    const auto render = [&](const char *name,
+                            const std::function<QPixmap(ui::MainWindow &)> &take) {
         ui::MainWindow main;
         testsupport::enterMob(main, testsupport::skeletonKing());
         ui::openWindow(&main, false);
         main.setAttribute(Qt::WA_DeleteOnClose, false);
-        QWidget *window = shot.open(main);
-        QApplication::processEvents();
-        const QString file = output.filePath(QString::fromUtf8(shot.file) + QStringLiteral(".png"));
-        if (!window || !window->grab().save(file)) {
-            qWarning("could not render %s", shot.file);
+        const QPixmap picture = take(main);
+        const QString file = output.filePath(QString::fromUtf8(name) + QStringLiteral(".png"));
+        if (picture.isNull() || !picture.save(file)) {
+            qWarning("could not render %s", name);
             ++failures;
         }
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top != &main)
                 top->close();
         QApplication::processEvents();
-    }
+    };
+    for (const Shot &shot : shots)
+        render(shot.file, [&shot](ui::MainWindow &main) {
+            QWidget *window = shot.open(main);
+            QApplication::processEvents();
+            return window ? window->grab() : QPixmap();
+        });
+    for (const MenuShot &shot : menuShots)
+        render(shot.file, [&shot](ui::MainWindow &main) {
+            return withMenuOpen(main, shot.menu, shot.submenu);
+        });
     return failures == 0 ? 0 : 1;
 }
