@@ -45,7 +45,8 @@ class RecentFilesTest : public GuiTest {
         recentMenu(window)->actions().at(index)->trigger();
     }
     QString shown(int number, const QString &relative) const {
-        return QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(workPath(relative)));
+        return QStringLiteral("&%1 %2").arg(number).arg(
+            QDir::toNativeSeparators(workPath(relative)));
     }
 };
 
@@ -86,9 +87,8 @@ TEST_F(RecentFilesTest, AnEntryOpensInTheWindowThatOpenedItBefore) {
     click("超级按钮18"); // 清空内容: the mob sheet is empty again
     ASSERT_TRUE(find<QLineEdit>("怪物编号框")->text().isEmpty());
 
-    EXPECT_EQ(entryTexts(&window).mid(0, 2),
-              (QStringList{shown(1, "MythicMobs/Items/Sword.yml"),
-                           shown(2, "MythicMobs/mobs/King.yml")}));
+    EXPECT_EQ(entryTexts(&window).mid(0, 2), (QStringList{shown(1, "MythicMobs/Items/Sword.yml"),
+                                                          shown(2, "MythicMobs/mobs/King.yml")}));
     chooseEntry(&window, 0);
     QWidget *reopened = testsupport::shownWindow("ItemWindow");
     ASSERT_NE(reopened, nullptr);
@@ -110,9 +110,8 @@ TEST_F(RecentFilesTest, AFileThatHasGoneIsToldAndForgotten) {
     chooseEntry(&window, 0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].warning);
-    EXPECT_EQ(messages[0].text,
-              QStringLiteral("文件(%1)已不存在，已从最近打开的文件中移除。")
-                  .arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(messages[0].text, QStringLiteral("文件(%1)已不存在，已从最近打开的文件中移除。")
+                                    .arg(QDir::toNativeSeparators(path)));
     EXPECT_TRUE(find<QLineEdit>("怪物编号框")->text().isEmpty());
     EXPECT_EQ(entryTexts(&window), QStringList{QStringLiteral("（无）")});
 }
