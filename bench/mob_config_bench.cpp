@@ -147,7 +147,7 @@ void encodeUtf8(benchmark::State &state) {
 }
 BENCHMARK(encodeUtf8)->Unit(benchmark::kMillisecond);
 
-// Preview of a config of range(0) megabytes, until it is shown.
+// Preview of a config of range(0) megabytes, until its first frame is painted.
 void showPreview(benchmark::State &state) {
     const QString text = configText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -157,6 +157,18 @@ void showPreview(benchmark::State &state) {
     }
 }
 BENCHMARK(showPreview)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same, until the whole config is in the box; the window answers all the while.
+void loadPreview(benchmark::State &state) {
+    const QString text = configText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        ui::PreviewWindow window(nullptr, "MobPreviewWindow", ui::mobPreviewSpec, text);
+        window.show();
+        while (window.isLoading())
+            QApplication::processEvents();
+    }
+}
+BENCHMARK(loadPreview)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Pasting range(0) megabytes into 物品描述 of a shown window.
 void pasteIntoDescription(benchmark::State &state) {

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "ui/toolkit/window_layout.h"
@@ -102,16 +103,43 @@ void openOrRaise(QPointer<QWidget> &open, const std::function<QWidget *()> &crea
     openWindow(open, false);
 }
 
+// One pass each: QString::replace moves the rest of a long text again for every batch of
+// matches, which made a 50 MB text cost seconds.
+QString withLfLineEnds(QStringView text) {
+    QString lf(text.size(), Qt::Uninitialized);
+    QChar *out = lf.data();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] != u'\r' || i + 1 == text.size() || text[i + 1] != u'\n')
+            *out++ = text[i];
+    lf.truncate(out - lf.constData());
+    return lf;
+}
+
+QString withCrLfLineEnds(QStringView boxText) {
+    QString crLf;
+    crLf.reserve(boxText.size() + boxText.size() / 16);
+    for (const QChar c : boxText) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            crLf += QLatin1String("\r\n");
+        else
+            crLf += c;
+    }
+    return crLf;
+}
+
+void appendText(QPlainTextEdit *box, QStringView text) {
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text.toString());
+}
+
 QString readText(const QWidget *control) {
     if (const auto *edit = qobject_cast<const QLineEdit *>(control))
         return edit->text();
     if (const auto *box = qobject_cast<const QPlainTextEdit *>(control)) {
         // The raw text, because toPlainText turns a no-break space into a plain one and the
         // text would no longer be what was typed.
-        QString text = box->document()->toRawText();
-        text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-        text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-        return text;
+        return withCrLfLineEnds(box->document()->toRawText());
     }
     if (const auto *label = qobject_cast<const QLabel *>(control))
         return label->text();
@@ -126,7 +154,7 @@ void writeText(QWidget *control, const QString &text) {
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         edit->setText(text);
     else if (auto *box = qobject_cast<QPlainTextEdit *>(control))
-        box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        box->setPlainText(withLfLineEnds(text));
     else if (auto *label = qobject_cast<QLabel *>(control)) {
         label->setText(text);
         if (QWidget *field = label->buddy())

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QString>
+#include <QStringView>
 #include <QWidget>
 
 #include "core/list_entry.h"
@@ -18,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 
 // The operations every handler needs of the toolkit, one thin function each. Handlers use
@@ -45,6 +47,11 @@ void openOrRaise(QPointer<QWidget> &open, const std::function<QWidget *()> &crea
 // written to it is split at CR LF.
 QString readText(const QWidget *control);
 void writeText(QWidget *control, const QString &text);
+// What a text box takes (CR LF become LF) and gives (its line separators become CR LF).
+QString withLfLineEnds(QStringView text);
+QString withCrLfLineEnds(QStringView boxText);
+// Adds LF-ended text at the end of the box, leaving the user's cursor and view where they are.
+void appendText(QPlainTextEdit *box, QStringView text);
 
 void setVisible(QWidget *control, bool visible);
 

@@ -17,6 +17,7 @@
 #include <QShortcut>
 
 #include "ui/toolkit/shape_box.h"
+#include "ui/toolkit/text_box.h"
 
 namespace ui {
 namespace {
@@ -39,7 +40,7 @@ QWidget *createControl(ControlKind kind, QWidget *parent, const QString &caption
     }
     case ControlKind::TextBox:
     case ControlKind::TextBoxNoWrap: {
-        auto *box = new QPlainTextEdit(caption, parent);
+        auto *box = new TextBox(caption, parent);
         box->setLineWrapMode(kind == ControlKind::TextBox ? QPlainTextEdit::WidgetWidth
                                                           : QPlainTextEdit::NoWrap);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

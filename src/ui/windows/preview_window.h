@@ -5,6 +5,8 @@
 #include <array>
 
 #include <QPlainTextEdit>
+#include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "ui/toolkit/window_layout.h"
@@ -23,11 +25,24 @@ inline constexpr std::array previewControls = std::to_array<ControlSpec<PreviewC
 });
 
 // Shows a generated config it is handed. The box is editable, but nothing reads it back.
+// A long config goes in a slice at a time from the event loop: the first lines show at once,
+// the window answers while the rest arrives (its title tells how far), and closing it stops.
 class PreviewWindow : public QWidget {
   public:
     // objectName tells the mob preview (MobPreviewWindow) from the item one.
     PreviewWindow(QWidget *owner, const char *objectName, const WindowSpec &layout,
                   const QString &configText);
+
+    bool isLoading() const { return loader_.isActive(); }
+
+  private:
+    void appendNextSlice();
+
+    QPlainTextEdit *textBox_;
+    QString title_;
+    QString text_;        // the whole config, with LF line ends
+    qsizetype shown_ = 0; // how much of text_ is in the box
+    QTimer loader_;
 };
 
 } // namespace ui
