@@ -61,11 +61,6 @@ void setUpApplication(QApplication &application) {
                       QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")});
     font.setPixelSize(12);
     application.setFont(font);
-    // Group box titles sit on the frame line, as in the layouts the positions come from;
-    // a frame below the title would run through the first row of controls.
-    application.setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid #c8c8c8; border-radius: 3px; margin-top: 7px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
 }
 
 void quitAfterFirstPaint(QWidget *window) {

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 
+#include "ui/toolkit/group_frame.h"
 #include "ui/toolkit/shape_box.h"
 #include "ui/toolkit/text_box.h"
 
@@ -29,7 +30,7 @@ constexpr QSize windowsFrame(4, 28);
 QWidget *createControl(ControlKind kind, QWidget *parent, const QString &caption) {
     switch (kind) {
     case ControlKind::GroupBox:
-        return new QGroupBox(caption, parent);
+        return new GroupFrame(caption, parent);
     case ControlKind::Label:
         return new QLabel(caption, parent);
     case ControlKind::LineEdit: {
