@@ -153,7 +153,7 @@ void ItemWindow::onItemClearClicked() {
 
 void ItemWindow::onItemPreviewClicked() {
     // The preview shows the sheet as it is now, so opening it generates anew.
-    if (!generateItemConfig())
+    if (!generateItemConfig(readItemSheet()))
         return;
     openWindow(new PreviewWindow(this, "ItemPreviewWindow", itemPreviewSpec,
                                  toQString(shared_.itemConfigText)),
@@ -175,7 +175,7 @@ void ItemWindow::onItemGenerateClicked() {
     if (const std::string question = item::ignoredSectionsQuestion(sheet);
         !question.empty() && !askQuestion(toQString(question)))
         return;
-    if (!generateItemConfig())
+    if (!generateItemConfig(sheet))
         return;
     if (const auto refusal =
             loaded_ ? storage::saveEntryIntoConfigFile(
@@ -199,8 +199,8 @@ void ItemWindow::onItemGenerateClicked() {
                 false);
 }
 
-bool ItemWindow::generateItemConfig() {
-    item::ItemGeneration generation = item::generateItemConfig(readItemSheet(), target());
+bool ItemWindow::generateItemConfig(const item::ItemSheet &sheet) {
+    item::ItemGeneration generation = item::generateItemConfig(sheet, target());
     if (!generation.ready()) {
         showMessage(QString::fromStdString(generation.warning), true);
         return false;

@@ -47,8 +47,8 @@ class ItemWindow : public QWidget {
     void onItemClearClicked();
     void onItemPreviewClicked();
     void onItemGenerateClicked();
-    // Generates the config of the current sheet into the shared text, or shows why not.
-    bool generateItemConfig();
+    // Generates the config of the sheet into the shared text, or shows why not.
+    bool generateItemConfig(const item::ItemSheet &sheet);
     // In item_window_open.cpp.
     void onOpenConfigClicked();
     void writeItemSheet(const item::ItemSheet &sheet);

@@ -187,9 +187,9 @@ mob::MobSheet MainWindow::readMobSheet() const {
     return sheet;
 }
 
-void MainWindow::generateMobConfig() {
+void MainWindow::generateMobConfig(const mob::MobSheet &sheet) {
     mob::MobGeneration generation =
-        mob::generateMobConfig(readMobSheet(), texts_.entityTypeKey, texts_.target);
+        mob::generateMobConfig(sheet, texts_.entityTypeKey, texts_.target);
     texts_.entityTypeKey = std::move(generation.entityTypeKey);
     texts_.mobConfigReady = generation.ready();
     if (!generation.ready()) {
@@ -209,10 +209,10 @@ void MainWindow::onMobGenerateClicked() {
         showMessage(refusal->text, true);
         return;
     }
-    generateMobConfig();
+    const mob::MobSheet sheet = readMobSheet();
+    generateMobConfig(sheet);
     if (!texts_.mobConfigReady)
         return;
-    const mob::MobSheet sheet = readMobSheet();
     if (const auto refusal =
             loaded_ ? storage::saveEntryIntoConfigFile(loaded_->path, loaded_->entry,
                                                        sheet.identifier, texts_.mobConfigText,
@@ -236,7 +236,7 @@ void MainWindow::onMobGenerateClicked() {
 }
 
 void MainWindow::onMobPreviewClicked() {
-    generateMobConfig();
+    generateMobConfig(readMobSheet());
     if (!texts_.mobConfigReady)
         return;
     openWindow(new PreviewWindow(this, "MobPreviewWindow", mobPreviewSpec,

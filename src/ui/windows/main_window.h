@@ -51,9 +51,9 @@ class MainWindow : public QWidget {
     void onCommandListClicked();
     void onVariableListClicked();
     void onLanguageClicked();
-    // Runs the generation on the current sheet, warns about a missing base field and
-    // updates the shared texts; callers then look at mobConfigReady.
-    void generateMobConfig();
+    // Runs the generation on the sheet, warns about a missing base field and updates the
+    // shared texts; callers then look at mobConfigReady.
+    void generateMobConfig(const mob::MobSheet &sheet);
 
     // In main_window_open.cpp.
     void onOpenConfigClicked();

@@ -200,12 +200,13 @@ void MainWindow::onSaveAsChosen() {
                     true);
         return;
     }
-    generateMobConfig();
+    const mob::MobSheet sheet = readMobSheet();
+    generateMobConfig(sheet);
     if (!texts_.mobConfigReady)
         return;
     if (const auto refusal =
             storage::saveConfigFile(texts_.output, folder, name, texts_.mobConfigText,
-                                    mob::mobSheetTexts(readMobSheet()), texts_.target)) {
+                                    mob::mobSheetTexts(sheet), texts_.target)) {
         showMessage(refusal->text, true);
         return;
     }
