@@ -5,7 +5,6 @@
 // large texts and long lists; and of opening MainWindow.
 #include <QApplication>
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +13,6 @@
 #include "storage/encodings.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/widgets.h"
-#include "ui/windows/item_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/preview_window.h"
 
@@ -169,23 +167,6 @@ void loadPreview(benchmark::State &state) {
     }
 }
 BENCHMARK(loadPreview)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// Pasting range(0) megabytes into 物品描述 of a shown window.
-void pasteIntoDescription(benchmark::State &state) {
-    const QString text = configText(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        ui::SharedTexts shared;
-        ui::ItemWindow window(shared);
-        window.show();
-        QApplication::processEvents();
-        auto *box = window.findChild<QPlainTextEdit *>(QStringLiteral("物品描述框"));
-        state.ResumeTiming();
-        box->insertPlainText(text);
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(pasteIntoDescription)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Clearing a shown list of range(0) rows.
 void clearList(benchmark::State &state) {
