@@ -27,7 +27,6 @@ class ConfigOpenTest : public GuiTest {
   protected:
     void TearDown() override {
         ui::setFileChooser({});
-        ui::setSaveQuestionSink({});
         GuiTest::TearDown();
     }
 
@@ -93,7 +92,10 @@ TEST_F(ConfigOpenTest, EscapeLeavesTheSheetAsItWas) {
     openMainWindow();
     offer("several_mobs.yml", "MythicMobs/mobs", "crypt.yml");
     type("怪物编号框", "Mine");
+    saveAnswers = {ui::SaveAnswer::Discard};
     click("超级按钮14");
+    EXPECT_EQ(saveQuestions,
+              std::vector<QString>{QStringLiteral("怪物“Mine”尚未保存，是否保存？")});
     // The dialog deletes itself once closed: only a guarded pointer may look at it then.
     QPointer<ui::EntryChoiceDialog> dialog = choiceDialog();
     ASSERT_NE(dialog, nullptr);
@@ -163,21 +165,18 @@ TEST_F(ConfigOpenTest, TheItemWindowOpensThePickedEntryAndSavesOnlyIt) {
     ui::writeText(testsupport::control<QLineEdit>(item, "物品名称框"),
                   QStringLiteral("&6王者之弓"));
     // Closing asks first; 取消 keeps the window and its edits.
-    QStringList asked;
-    ui::setSaveQuestionSink([&](const QString &text) {
-        asked.push_back(text);
-        return ui::SaveAnswer::Cancel;
-    });
+    saveAnswers = {ui::SaveAnswer::Cancel};
     EXPECT_FALSE(item->close());
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0].contains(QStringLiteral("KingsBow"))) << asked[0].toStdString();
+    ASSERT_EQ(saveQuestions.size(), 1u);
+    EXPECT_TRUE(saveQuestions[0].contains(QStringLiteral("KingsBow")))
+        << saveQuestions[0].toStdString();
     clickIn(item, "超级按钮13");
     EXPECT_EQ(readFile("MythicMobs/Items/weapons.yml"), fixture("several_items.bow_display.yml"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_FALSE(messages[0].warning) << messages[0].text.toStdString();
     // Saved: closing asks nothing.
     EXPECT_TRUE(item->close());
-    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(saveQuestions.size(), 1u);
 }
 
 // Edits of an opened entry are not lost without a question: 取消 keeps them, 不保存 drops them,
@@ -185,28 +184,18 @@ TEST_F(ConfigOpenTest, TheItemWindowOpensThePickedEntryAndSavesOnlyIt) {
 TEST_F(ConfigOpenTest, UnsavedEditsOfAnOpenedEntryAreAskedAbout) {
     openMainWindow();
     const QString path = offer("gbk_mob.yml", "MythicMobs/mobs", "old.yml");
-    std::deque<ui::SaveAnswer> saveAnswers;
-    QStringList asked;
-    ui::setSaveQuestionSink([&](const QString &text) {
-        asked.push_back(text);
-        EXPECT_FALSE(saveAnswers.empty()) << text.toStdString();
-        const ui::SaveAnswer answer =
-            saveAnswers.empty() ? ui::SaveAnswer::Cancel : saveAnswers.front();
-        if (!saveAnswers.empty())
-            saveAnswers.pop_front();
-        return answer;
-    });
     const QByteArray original = readFile("MythicMobs/mobs/old.yml");
     click("超级按钮14");
     click("超级按钮18"); // nothing edited: no question
-    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(saveQuestions.empty());
 
     mainWindow()->openConfigFile(path);
     type("怪物伤害框", "9");
     saveAnswers = {ui::SaveAnswer::Cancel, ui::SaveAnswer::Discard};
     click("超级按钮18");
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0].contains(QStringLiteral("僵尸王"))) << asked[0].toStdString();
+    ASSERT_EQ(saveQuestions.size(), 1u);
+    EXPECT_TRUE(saveQuestions[0].contains(QStringLiteral("僵尸王")))
+        << saveQuestions[0].toStdString();
     EXPECT_EQ(ui::readText(find<QLineEdit>("怪物伤害框")), QStringLiteral("9"));
     click("超级按钮18");
     EXPECT_EQ(ui::readText(find<QLineEdit>("怪物编号框")), QString());
@@ -216,7 +205,7 @@ TEST_F(ConfigOpenTest, UnsavedEditsOfAnOpenedEntryAreAskedAbout) {
     type("怪物伤害框", "9");
     saveAnswers = {ui::SaveAnswer::Save};
     mainWindow()->openConfigFile(path);
-    EXPECT_EQ(asked.size(), 3);
+    EXPECT_EQ(saveQuestions.size(), 3u);
     const storage::ConfigFileText saved =
         storage::decodeConfigBytes(readFile("MythicMobs/mobs/old.yml"));
     EXPECT_NE(saved.text.find("  Damage: 9\r\n"), std::string::npos) << saved.text;

@@ -21,6 +21,7 @@
 #include <QTranslator>
 
 #include "ui/toolkit/application.h"
+#include "ui/toolkit/file_chooser.h"
 #include "ui/toolkit/folder_chooser.h"
 #include "ui_fixture.h"
 
@@ -33,6 +34,7 @@ class DesktopTest : public GuiTest {
     void TearDown() override {
         ui::setFolderChooser({});
         ui::setSaveFileChooser({});
+        ui::setFileChooser({});
         GuiTest::TearDown();
     }
 
@@ -147,6 +149,17 @@ TEST_F(DesktopTest, ChosenFolderIsRememberedAndUsedByBothWindows) {
     messages.clear();
     clickIn(item, "超级按钮13");
     EXPECT_FALSE(readFile("server/plugins/MythicMobs/Items/Sword.yml").isEmpty());
+
+    // 读取配置 looks there as well.
+    QStringList starts;
+    ui::setFileChooser([&starts](const QString &start) {
+        starts.push_back(start);
+        return std::optional<QString>();
+    });
+    click("超级按钮14");
+    clickIn(item, "超级按钮5");
+    EXPECT_EQ(starts, (QStringList{server + QDir::separator() + "mobs",
+                                   server + QDir::separator() + "Items"}));
 }
 
 // A dialog of the item window waits for an answer there; MainWindow goes on taking clicks.
@@ -161,6 +174,7 @@ TEST_F(DesktopTest, ItemWindowDialogBlocksOnlyTheItemWindow) {
     ASSERT_EQ(dialog->windowModality(), Qt::WindowModal);
 
     type("怪物编号框", "Dummy");
+    saveAnswers = {ui::SaveAnswer::Discard};
     testsupport::clickAsUser(find<QPushButton>("超级按钮18")); // 清空内容
     EXPECT_TRUE(find<QLineEdit>("怪物编号框")->text().isEmpty());
     testsupport::clickAsUser(testsupport::control<QPushButton>(item, "超级按钮18"));

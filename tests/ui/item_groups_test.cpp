@@ -244,6 +244,7 @@ TEST_F(ItemGroupsTest, ColourButtonSetsClearsAndShowsThePotionColour) {
     addLayer(layers, 0, 0);
     layers->close();
     QApplication::processEvents();
+    saveAnswers = {ui::SaveAnswer::Discard};
     clickIn(item, "超级按钮18");
     EXPECT_TRUE(ui::listRows(control<QListWidget>(item, "列表框3")).empty());
     EXPECT_TRUE(ui::listRows(control<QListWidget>(item, "列表框4")).empty());

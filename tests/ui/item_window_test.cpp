@@ -155,6 +155,7 @@ TEST_F(ItemWindowTest, OneInstanceBesideTheMainWindowAndFreshAfterClosing) {
     EXPECT_EQ(ui::readText(testsupport::control<QLineEdit>(item, "物品编号框")),
               QStringLiteral("kept"));
 
+    saveAnswers = {ui::SaveAnswer::Discard};
     closeNow(item);
     EXPECT_EQ(shownItemWindow(), nullptr);
     QWidget *fresh = openItemWindow();

@@ -139,7 +139,9 @@ TEST_F(MainWindowTest, ClearContentKeepsHealthAndEntityType) {
     for (const char *list : {"列表框1", "列表框2", "列表框4", "列表框5", "列表框3"})
         ui::listAddRow(find<QListWidget>(list), "row", 0);
 
+    saveAnswers = {ui::SaveAnswer::Discard};
     click("超级按钮18");
+    EXPECT_EQ(saveQuestions, std::vector<QString>{QStringLiteral("怪物“v”尚未保存，是否保存？")});
     for (const char *edit : sheetEdits)
         EXPECT_TRUE(find<QLineEdit>(edit)->text().isEmpty()) << edit;
     for (const char *list : {"列表框1", "列表框2", "列表框4", "列表框5", "列表框3"})

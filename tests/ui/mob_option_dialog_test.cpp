@@ -102,6 +102,7 @@ TEST_F(MobOptionDialogTest, ModalOverTheMainWindowUntilClosed) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(rowTexts("列表框2"), QStringList{"Age: 5"}); // closing keeps the lines
 
+    saveAnswers = {ui::SaveAnswer::Discard};
     testsupport::clickAsUser(find<QPushButton>("超级按钮18")); // reaches the window again
     EXPECT_TRUE(rowTexts("列表框2").isEmpty());
 }

@@ -41,16 +41,30 @@ void GuiTest::SetUp() {
         answers.pop_front();
         return answer;
     });
+    ui::setSaveQuestionSink([this](const QString &text) {
+        saveQuestions.push_back(text);
+        if (saveAnswers.empty()) {
+            ADD_FAILURE() << "unexpected question whether to save: " << text.toStdString();
+            return ui::SaveAnswer::Cancel;
+        }
+        const ui::SaveAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    });
 }
 
 void GuiTest::TearDown() {
+    // What a test left unsaved goes with it.
+    ui::setSaveQuestionSink([](const QString &) { return ui::SaveAnswer::Discard; });
     for (QWidget *window : QApplication::topLevelWidgets())
         window->close();
     delete mainWindow_;
     QApplication::processEvents();
     ui::setMessageSink({});
     ui::setQuestionSink({});
+    ui::setSaveQuestionSink({});
     EXPECT_TRUE(answers.empty()) << "answers left for questions never asked";
+    EXPECT_TRUE(saveAnswers.empty()) << "answers left for questions whether to save never asked";
     QDir::setCurrent(previousDir_);
 }
 

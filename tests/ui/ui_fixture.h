@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/toolkit/message.h"
 #include "ui/toolkit/window_layout.h"
 #include "ui/windows/main_window.h"
 
@@ -81,6 +82,9 @@ class GuiTest : public testing::Test {
     // waiting fails the test.
     std::vector<QString> questions;
     std::deque<bool> answers;
+    // The same for the question whether to save edits before they would be lost.
+    std::vector<QString> saveQuestions;
+    std::deque<ui::SaveAnswer> saveAnswers;
 
   private:
     QTemporaryDir workDir_;

@@ -24,10 +24,19 @@ QString entryRow(const core::ConfigNode &entry, std::string_view kindKey) {
 
 } // namespace
 
-QString configFolder(const QString &folder) {
-    const std::optional<QString> workDir = storage::workingDirectory();
-    return workDir ? storage::hostPath({*workDir, QStringLiteral("MythicMobs"), folder})
-                   : QString();
+QString configFolder(const storage::OutputFolder &output, const QString &folder) {
+    const std::optional<QString> base = storage::outputFolderPath(output);
+    return base ? storage::hostPath({*base, folder}) : QString();
+}
+
+QString unsavedEditsQuestion(const QString &kind, const QString &identifier,
+                             const storage::LoadedConfigFile *opened) {
+    if (opened)
+        return QStringLiteral("%1“%2”的修改尚未保存到(%3)，是否保存？")
+            .arg(kind, toQString(opened->entry.name), opened->path);
+    if (identifier.isEmpty())
+        return QStringLiteral("填写的%1尚未保存，是否保存？").arg(kind);
+    return QStringLiteral("%1“%2”尚未保存，是否保存？").arg(kind, identifier);
 }
 
 void openConfigEntry(QWidget *owner, const QString &path, std::string_view kindKey,

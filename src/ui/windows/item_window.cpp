@@ -58,6 +58,7 @@ ItemWindow::ItemWindow(SharedTexts &shared) : shared_(shared) {
             &ItemWindow::onItemPreviewClicked);
 
     onItemWindowCreated();
+    savedSheet_ = readItemSheet();
 }
 
 void ItemWindow::closeEvent(QCloseEvent *event) {
@@ -149,6 +150,7 @@ void ItemWindow::onItemClearClicked() {
     showPotionColour();
     // What is entered next is a new item, not the entry that was opened.
     loaded_.reset();
+    savedSheet_ = readItemSheet();
 }
 
 void ItemWindow::onItemPreviewClicked() {
@@ -187,9 +189,9 @@ void ItemWindow::onItemGenerateClicked() {
         showMessage(refusal->text, true);
         return;
     }
+    savedSheet_ = sheet;
     if (loaded_) {
         loaded_->entry.name = sheet.identifier;
-        savedSheet_ = sheet;
         showMessage(QStringLiteral("物品配置已经保存到(%1)文件中，请注意查看!").arg(loaded_->path),
                     false);
         return;

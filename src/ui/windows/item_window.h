@@ -52,8 +52,8 @@ class ItemWindow : public QWidget {
     // In item_window_open.cpp.
     void onOpenConfigClicked();
     void writeItemSheet(const item::ItemSheet &sheet);
-    // Asks whether to save the edits of an opened entry before they would be lost; false
-    // when the user cancels or the save fails, so the caller stops.
+    // Asks whether to save the sheet's edits before they would be lost, for a new item as for
+    // an opened entry; false when the user cancels or the save fails, so the caller stops.
     bool settleUnsavedEdits();
 
     // The server generation the config is written for.
@@ -64,7 +64,8 @@ class ItemWindow : public QWidget {
     SharedTexts &shared_;
     // The file the sheet was opened from, which 生成配置 writes back into.
     std::optional<storage::LoadedConfigFile> loaded_;
-    item::ItemSheet savedSheet_; // the opened entry as last opened or saved
+    // The sheet as last opened, saved or cleared: anything else is an edit not yet saved.
+    item::ItemSheet savedSheet_;
     QPointer<QWidget> enchantmentDialog_;
 };
 

@@ -18,7 +18,7 @@ namespace ui {
 
 void ItemWindow::onOpenConfigClicked() {
     if (const std::optional<QString> path =
-            chooseConfigFile(this, configFolder(QStringLiteral("Items"))))
+            chooseConfigFile(this, configFolder(shared_.output, QStringLiteral("Items"))))
         openConfigFile(*path);
 }
 
@@ -42,10 +42,11 @@ void ItemWindow::openConfigFile(const QString &path) {
 }
 
 bool ItemWindow::settleUnsavedEdits() {
-    if (!loaded_ || readItemSheet() == savedSheet_)
+    const item::ItemSheet sheet = readItemSheet();
+    if (sheet == savedSheet_)
         return true;
-    switch (askToSave(QStringLiteral("物品“%1”的修改尚未保存到(%2)，是否保存？")
-                          .arg(toQString(loaded_->entry.name), loaded_->path))) {
+    switch (askToSave(unsavedEditsQuestion(QStringLiteral("物品"), toQString(sheet.identifier),
+                                           loaded_ ? &*loaded_ : nullptr))) {
     case SaveAnswer::Save:
         onItemGenerateClicked();
         return readItemSheet() == savedSheet_;

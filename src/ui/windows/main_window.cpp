@@ -67,6 +67,7 @@ MainWindow::MainWindow() {
     texts_.output = storage::loadOutputFolder();
     buildMenus();
     onMainWindowCreated();
+    savedSheet_ = readMobSheet();
 }
 
 MainWindow::~MainWindow() {
@@ -162,6 +163,7 @@ void MainWindow::onMobClearClicked() {
         writeText(field, QString());
     // What is entered next is a new mob, not the entry that was opened.
     loaded_.reset();
+    savedSheet_ = readMobSheet();
 }
 
 mob::MobSheet MainWindow::readMobSheet() const {
@@ -223,9 +225,9 @@ void MainWindow::onMobGenerateClicked() {
         showMessage(refusal->text, true);
         return;
     }
+    savedSheet_ = sheet;
     if (loaded_) {
         loaded_->entry.name = sheet.identifier;
-        savedSheet_ = sheet;
         showMessage(QStringLiteral("怪物配置已经保存到(%1)文件中，请注意查看!").arg(loaded_->path),
                     false);
         return;

@@ -58,8 +58,8 @@ class MainWindow : public QWidget {
     // In main_window_open.cpp.
     void onOpenConfigClicked();
     void writeMobSheet(const mob::MobSheet &sheet);
-    // Asks whether to save the edits of an opened entry before they would be lost; false
-    // when the user cancels or the save fails, so the caller stops.
+    // Asks whether to save the sheet's edits before they would be lost, for a new mob as for
+    // an opened entry; false when the user cancels or the save fails, so the caller stops.
     bool settleUnsavedEdits();
 
     // In main_window_menus.cpp.
@@ -86,7 +86,8 @@ class MainWindow : public QWidget {
     SharedTexts texts_;
     // The file the sheet was opened from, which 生成配置 writes back into.
     std::optional<storage::LoadedConfigFile> loaded_;
-    mob::MobSheet savedSheet_; // the opened entry as last opened or saved
+    // The sheet as last opened, saved or cleared: anything else is an edit not yet saved.
+    mob::MobSheet savedSheet_;
     // The reference windows that are not modal, raised again rather than opened twice.
     QPointer<QWidget> itemWindow_, colourCodeWindow_, commandListWindow_, variableListWindow_;
 };

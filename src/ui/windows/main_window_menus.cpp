@@ -210,6 +210,7 @@ void MainWindow::onSaveAsChosen() {
         showMessage(refusal->text, true);
         return;
     }
+    savedSheet_ = sheet;
     showMessage(QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!")
                     .arg(storage::hostPath({folderPath, name + QStringLiteral(".yml")})),
                 false);

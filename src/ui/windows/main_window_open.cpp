@@ -18,7 +18,7 @@ namespace ui {
 
 void MainWindow::onOpenConfigClicked() {
     if (const std::optional<QString> path =
-            chooseConfigFile(this, configFolder(QStringLiteral("mobs"))))
+            chooseConfigFile(this, configFolder(texts_.output, QStringLiteral("mobs"))))
         openConfigFile(*path);
 }
 
@@ -43,10 +43,11 @@ void MainWindow::openConfigFile(const QString &path) {
 }
 
 bool MainWindow::settleUnsavedEdits() {
-    if (!loaded_ || readMobSheet() == savedSheet_)
+    const mob::MobSheet sheet = readMobSheet();
+    if (sheet == savedSheet_)
         return true;
-    switch (askToSave(QStringLiteral("怪物“%1”的修改尚未保存到(%2)，是否保存？")
-                          .arg(toQString(loaded_->entry.name), loaded_->path))) {
+    switch (askToSave(unsavedEditsQuestion(QStringLiteral("怪物"), toQString(sheet.identifier),
+                                           loaded_ ? &*loaded_ : nullptr))) {
     case SaveAnswer::Save:
         onMobGenerateClicked();
         return readMobSheet() == savedSheet_;
@@ -63,9 +64,12 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
-    // The item window shares this window's texts and goes when it goes, as a child would.
-    if (itemWindow_)
-        itemWindow_->close();
+    // The item window shares this window's texts and goes when it goes, as a child would;
+    // when its own edits keep it open, this window stays too.
+    if (itemWindow_ && !itemWindow_->close()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
 }
 
