@@ -82,6 +82,17 @@ TEST_F(DesktopTest, MenusHoldTheFileActionsWithTheirKeys) {
             EXPECT_EQ(found->shortcut().toString(), QString::fromUtf8(key)) << name;
         }
     }
+    // Alt and a letter reach one entry of a menu: two entries of one letter would only take
+    // turns at being highlighted.
+    for (const QAction *menu : testsupport::control<QMenuBar>(&window, "菜单栏")->actions()) {
+        QStringList letters;
+        for (const QAction *entry : menu->menu()->actions()) {
+            const qsizetype amp = entry->text().indexOf(u'&');
+            if (amp >= 0 && amp + 1 < entry->text().size())
+                letters << entry->text().mid(amp + 1, 1).toUpper();
+        }
+        EXPECT_EQ(letters.removeDuplicates(), 0) << menu->text().toStdString();
+    }
 }
 
 TEST_F(DesktopTest, CtrlSSavesLikeTheGenerateButtonAndNewClears) {
@@ -194,6 +205,26 @@ TEST_F(DesktopTest, ChosenFolderThatIsGoneIsAWarningNotTheRoot) {
     EXPECT_TRUE(messages[0].warning);
     EXPECT_TRUE(messages[0].text.contains(server)) << messages[0].text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(server));
+}
+
+// 打开输出文件夹 tells when it cannot: the folder has gone, or no file manager opens it (the
+// offscreen platform of the tests has none).
+TEST_F(DesktopTest, OpeningTheOutputFolderTellsWhenItCannot) {
+    openMainWindow();
+    action("打开输出文件夹菜单项")->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].warning);
+    EXPECT_EQ(messages[0].text, QStringLiteral("无法打开文件夹(%1)，请在文件管理器中打开它。")
+                                    .arg(QDir::toNativeSeparators(workPath("MythicMobs"))));
+
+    const QString server = serverFolder();
+    chooseFolder(server);
+    ASSERT_TRUE(QDir(server).removeRecursively());
+    action("打开输出文件夹菜单项")->trigger();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(
+        messages[1].text,
+        QStringLiteral("输出文件夹(%1)不存在，请用“选择MythicMobs文件夹”另选一个！").arg(server));
 }
 
 TEST_F(DesktopTest, SaveAsWritesInsideTheMobsFolderOnly) {

@@ -69,6 +69,7 @@ class MainWindow : public QWidget {
     void showRecentFiles(QMenu *menu);
     void onRecentFileChosen(const storage::RecentFile &file);
     void onChooseFolderChosen();
+    void onOpenOutputFolderChosen();
     void onSaveAsChosen();
     void onTargetChosen(core::TargetServer target);
     void showOutputStatus();

@@ -79,11 +79,9 @@ void MainWindow::buildFileMenu() {
     file->addSeparator();
     connect(menuAction(file, "选择文件夹菜单项", "选择MythicMobs文件夹(&M)…"), &QAction::triggered,
             this, &MainWindow::onChooseFolderChosen);
-    connect(menuAction(file, "打开输出文件夹菜单项", "打开输出文件夹(&O)"), &QAction::triggered,
-            this, [this] {
-                if (const std::optional<QString> base = storage::outputFolderPath(texts_.output))
-                    QDesktopServices::openUrl(QUrl::fromLocalFile(*base));
-            });
+    // &D: 打开 has &O already.
+    connect(menuAction(file, "打开输出文件夹菜单项", "打开输出文件夹(&D)"), &QAction::triggered,
+            this, &MainWindow::onOpenOutputFolderChosen);
     file->addSeparator();
     connect(menuAction(file, "退出菜单项", "退出(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &QWidget::close);
@@ -180,6 +178,19 @@ void MainWindow::onChooseFolderChosen() {
     storage::saveOutputFolder(texts_.output);
     storage::createOutputFolders(texts_.output);
     showOutputStatus();
+}
+
+void MainWindow::onOpenOutputFolderChosen() {
+    const std::optional<QString> base = storage::outputFolderPath(texts_.output);
+    if (!base || !QFileInfo(*base).isDir()) {
+        showMessage(QStringLiteral("输出文件夹(%1)不存在，请用“选择MythicMobs文件夹”另选一个！")
+                        .arg(base.value_or(QStringLiteral("MythicMobs"))),
+                    true);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*base)))
+        showMessage(QStringLiteral("无法打开文件夹(%1)，请在文件管理器中打开它。").arg(*base),
+                    true);
 }
 
 void MainWindow::onSaveAsChosen() {
