@@ -133,26 +133,30 @@ QPixmap withMenuOpen(ui::MainWindow &main, int menu, const char *submenu) {
     QAction *title = bar->actions().at(menu);
     bar->setActiveAction(title);
     QApplication::processEvents();
-    std::vector<QWidget *> popups{title->menu()};
+    // Where each menu opens in the window, as a screen large enough would show it: a small
+    // offscreen screen would push the menus back inside its edges.
+    const QPoint menuAt = bar->mapTo(&main, bar->actionGeometry(title).bottomLeft());
+    std::vector<std::pair<QWidget *, QPoint>> popups{{title->menu(), menuAt}};
     if (submenu) {
         auto *opened = named<QMenu>(&main, submenu);
         QAction *entry = opened->menuAction();
         title->menu()->setActiveAction(entry);
-        opened->popup(title->menu()->mapToGlobal(title->menu()->actionGeometry(entry).topRight()));
+        const QPoint entryAt = title->menu()->actionGeometry(entry).topRight();
+        opened->popup(title->menu()->mapToGlobal(entryAt));
         QApplication::processEvents();
-        popups.push_back(opened);
+        popups.emplace_back(opened, menuAt + entryAt);
     }
     QRect area = main.rect();
-    for (const QWidget *popup : popups)
-        area |= QRect(main.mapFromGlobal(popup->pos()), popup->size());
+    for (const auto &[popup, at] : popups)
+        area |= QRect(at, popup->size());
     const qreal ratio = main.devicePixelRatioF();
     QPixmap shot(area.size() * ratio);
     shot.setDevicePixelRatio(ratio);
     shot.fill(Qt::transparent);
     QPainter painter(&shot);
     painter.drawPixmap(-area.topLeft(), main.grab());
-    for (QWidget *popup : popups)
-        painter.drawPixmap(main.mapFromGlobal(popup->pos()) - area.topLeft(), popup->grab());
+    for (const auto &[popup, at] : popups)
+        painter.drawPixmap(at - area.topLeft(), popup->grab());
     return shot;
 }
 
@@ -179,6 +183,8 @@ int main(int argc, char *argv[]) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, workDir.path());
     storage::saveOutputFolder({QStringLiteral("/srv/minecraft/plugins/MythicMobs")});
     ui::setMessageSink([](const QString &, bool) {});
+    // The example sheets are never saved; closing their windows drops them.
+    ui::setSaveQuestionSink([](const QString &) { return ui::SaveAnswer::Discard; });
     // The colour dialog would wait for a user; the shots show a healing potion's red.
     ui::setColourPicker([](const QColor &) { return QColor(248, 36, 35); });
 
