@@ -10,13 +10,6 @@
 #include "core/yaml_scalar.h"
 
 namespace core {
-namespace {
-
-bool isBooleanWord(std::string_view text) {
-    return resolvePlainScalar(text) == PlainScalarKind::Bool;
-}
-
-} // namespace
 
 std::string Place::text() const {
     return isRow_ ? rowPlace(name_, row_) : std::string(name_);
@@ -99,7 +92,9 @@ void ValueWriter::number(std::string &out, Place place, std::string_view typed) 
 }
 
 void ValueWriter::optionValue(std::string &out, Place place, std::string_view typed) {
-    if (writable(place, typed) && isBooleanWord(typed))
+    // A boolean word holds no unwritable character; any other text meets that check as a
+    // number.
+    if (resolvesToBool(typed))
         out += typed;
     else
         number(out, place, typed);

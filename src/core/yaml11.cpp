@@ -311,4 +311,14 @@ PlainScalarKind resolvePlainScalar(std::string_view text) {
     return PlainScalarKind::String;
 }
 
+bool resolvesToBool(std::string_view text) {
+    // The reader tries the boolean rule first, so no other rule can take its texts. Its first
+    // characters turn most texts away before any word is compared.
+    if (text.empty())
+        return false;
+    constexpr RuleSet boolRule = ruleOf(PlainScalarKind::Bool);
+    return (rulesStartedBy[static_cast<unsigned char>(text.front())] & boolRule) != 0 &&
+           isBool(text);
+}
+
 } // namespace core

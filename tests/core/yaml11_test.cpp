@@ -66,7 +66,9 @@ PlainScalarKind byPattern(const std::string &text) {
 constexpr std::string_view alphabet = "0159_:.-+eExbTZ \t~n<=a";
 
 void expectSameAsPatterns(const std::string &text) {
-    EXPECT_EQ(core::resolvePlainScalar(text), byPattern(text)) << "“" << text << "”";
+    const PlainScalarKind kind = byPattern(text);
+    EXPECT_EQ(core::resolvePlainScalar(text), kind) << "“" << text << "”";
+    EXPECT_EQ(core::resolvesToBool(text), kind == PlainScalarKind::Bool) << "“" << text << "”";
 }
 
 TEST(PlainScalarScanners, AgreeWithThePatternsOnEveryShortText) {
