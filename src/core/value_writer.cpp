@@ -86,13 +86,13 @@ void ValueWriter::quoted(std::string &out, Place place, std::string_view typed) 
 }
 
 void ValueWriter::number(std::string &out, Place place, std::string_view typed) {
+    // Most values here are numbers, so they are tried first; the check for unwritable
+    // characters can wait, as no text that holds one folds into a number.
+    if (appendDecimalNumber(out, typed))
+        return;
     const ScalarForm written = form(place, typed);
     if (written == ScalarForm::Unwritable)
         return;
-    if (const std::optional<std::string> ascii = decimalNumber(typed)) {
-        out += *ascii;
-        return;
-    }
     // Quoting would keep such a text, but as a text where the key wants the number it looks
     // like: no writing gives the server what was meant.
     switch (resolvePlainScalar(typed)) {

@@ -269,9 +269,22 @@ std::string yamlScalar(std::string_view text) {
     return singleQuoted(text);
 }
 
-std::optional<std::string> decimalNumber(std::string_view typed) {
-    std::optional<std::string> ascii = foldNumberCharacters(typed);
+bool appendDecimalNumber(std::string &out, std::string_view typed) {
+    // A number typed in ASCII is its own ASCII form; only full-width characters need folding.
+    if (isDecimalNumber(typed)) {
+        out += typed;
+        return true;
+    }
+    const std::optional<std::string> ascii = foldNumberCharacters(typed);
     if (!ascii || !isDecimalNumber(*ascii))
+        return false;
+    out += *ascii;
+    return true;
+}
+
+std::optional<std::string> decimalNumber(std::string_view typed) {
+    std::string ascii;
+    if (!appendDecimalNumber(ascii, typed))
         return std::nullopt;
     return ascii;
 }

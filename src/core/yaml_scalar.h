@@ -53,4 +53,7 @@ std::string yamlScalar(std::string_view text);
 // text, and for an integer with a leading zero, which the reader takes for octal ("010").
 std::optional<std::string> decimalNumber(std::string_view typed);
 
+// The same form appended to out, and whether there was one.
+bool appendDecimalNumber(std::string &out, std::string_view typed);
+
 } // namespace core
