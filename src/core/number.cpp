@@ -3,6 +3,7 @@
 #include "core/number.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -138,7 +139,16 @@ std::int32_t truncateToInt32(double value) {
 }
 
 std::string formatInteger(long long value) {
-    return std::to_string(value);
+    std::string out;
+    appendInteger(out, value);
+    return out;
+}
+
+void appendInteger(std::string &out, long long value) {
+    std::array<char, std::numeric_limits<long long>::digits10 + 2> digits;
+    const std::to_chars_result end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    out.append(digits.data(), end.ptr);
 }
 
 } // namespace core

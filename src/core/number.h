@@ -20,4 +20,7 @@ std::int32_t truncateToInt32(double value);
 
 std::string formatInteger(long long value);
 
+// The same digits appended to out, without a string of their own.
+void appendInteger(std::string &out, long long value);
+
 } // namespace core

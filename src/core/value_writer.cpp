@@ -12,8 +12,12 @@
 namespace core {
 namespace {
 
-bool isBooleanWord(std::string_view text) {
-    return resolvePlainScalar(text) == PlainScalarKind::Bool;
+// Nothing for an unwritable text, which has been refused.
+void appendInForm(std::string &out, std::string_view typed, ScalarForm form) {
+    if (form == ScalarForm::Plain)
+        out += typed;
+    else if (form == ScalarForm::Quoted)
+        appendSingleQuoted(out, typed);
 }
 
 } // namespace
@@ -59,30 +63,36 @@ void ValueWriter::refuse(Place place, std::string_view typed, std::string_view w
     warning_ = place.text() + "“" + visibleText(typed) + "”" + std::string(why);
 }
 
-bool ValueWriter::writable(Place place, std::string_view typed) {
-    if (!holdsUnwritableCharacter(typed))
-        return true;
+void ValueWriter::refuseUnwritable(Place place, std::string_view typed) {
     refuse(place, typed, "含有换行符或控制字符，服务器无法原样读取，请修改后再生成配置！");
-    return false;
+}
+
+ScalarForm ValueWriter::form(Place place, std::string_view typed) {
+    const ScalarForm form = scalarForm(typed);
+    if (form == ScalarForm::Unwritable)
+        refuseUnwritable(place, typed);
+    return form;
 }
 
 void ValueWriter::text(std::string &out, Place place, std::string_view typed) {
-    if (writable(place, typed))
-        appendYamlScalar(out, typed);
+    appendInForm(out, typed, form(place, typed));
 }
 
 void ValueWriter::quoted(std::string &out, Place place, std::string_view typed) {
-    if (writable(place, typed))
+    if (holdsUnwritableCharacter(typed))
+        refuseUnwritable(place, typed);
+    else
         appendSingleQuoted(out, typed);
 }
 
 void ValueWriter::number(std::string &out, Place place, std::string_view typed) {
-    if (!writable(place, typed))
+    // Most values here are numbers, so they are tried first; the check for unwritable
+    // characters can wait, as no text that holds one folds into a number.
+    if (appendDecimalNumber(out, typed))
         return;
-    if (const std::optional<std::string> ascii = decimalNumber(typed)) {
-        out += *ascii;
+    const ScalarForm written = form(place, typed);
+    if (written == ScalarForm::Unwritable)
         return;
-    }
     // Quoting would keep such a text, but as a text where the key wants the number it looks
     // like: no writing gives the server what was meant.
     switch (resolvePlainScalar(typed)) {
@@ -95,18 +105,21 @@ void ValueWriter::number(std::string &out, Place place, std::string_view typed) 
     default:
         break;
     }
-    appendYamlScalar(out, typed);
+    appendInForm(out, typed, written);
 }
 
 void ValueWriter::optionValue(std::string &out, Place place, std::string_view typed) {
-    if (writable(place, typed) && isBooleanWord(typed))
+    // A boolean word holds no unwritable character; any other text meets that check as a
+    // number.
+    if (resolvesToBool(typed))
         out += typed;
     else
         number(out, place, typed);
 }
 
 void ValueWriter::identifier(std::string &out, Place place, std::string_view typed) {
-    if (!writable(place, typed))
+    const ScalarForm written = form(place, typed);
+    if (written == ScalarForm::Unwritable)
         return;
     if (typed.find_first_of(" .") != std::string_view::npos ||
         typed.find("\xE3\x80\x80") != std::string_view::npos ||
@@ -115,7 +128,7 @@ void ValueWriter::identifier(std::string &out, Place place, std::string_view typ
                "不能含有空格或“.”，也不能是数字、true、false或null这样的词，请修改编号！");
         return;
     }
-    appendYamlScalar(out, typed);
+    appendInForm(out, typed, written);
 }
 
 } // namespace core

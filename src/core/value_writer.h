@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/yaml_scalar.h"
+
 // Writes the values of a config text so that the server reads each as the user typed it, and
 // keeps the first value for which no writing can do that, as a warning naming its place.
 namespace core {
@@ -52,7 +54,9 @@ class ValueWriter {
     const std::string &warning() const { return warning_; }
 
   private:
-    bool writable(Place place, std::string_view typed);
+    // The form the text is written in; an unwritable text is refused.
+    ScalarForm form(Place place, std::string_view typed);
+    void refuseUnwritable(Place place, std::string_view typed);
     void refuse(Place place, std::string_view typed, std::string_view why);
 
     std::string warning_;

@@ -3,6 +3,7 @@
 #include "core/yaml11.h"
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 
 namespace core {
@@ -252,29 +253,72 @@ constexpr std::array<Resolver, 7> resolvers = {{
     {PlainScalarKind::Value, "=", [](std::string_view text) { return text == "="; }},
 }};
 
-// Whether any rule is tried for a first character; most texts start with none of them.
-constexpr std::array<bool, 256> startsSomeRule = [] {
-    std::array<bool, 256> table{};
-    for (const Resolver &resolver : resolvers)
-        for (const char c : resolver.firstCharacters)
-            table[static_cast<unsigned char>(c)] = true;
+using RuleSet = std::uint8_t; // bit r stands for resolvers[r]
+static_assert(resolvers.size() <= 8);
+
+constexpr RuleSet ruleOf(PlainScalarKind kind) {
+    for (std::size_t r = 0; r < resolvers.size(); ++r)
+        if (resolvers[r].kind == kind)
+            return RuleSet(1U << r);
+    return 0;
+}
+
+// The rules tried for each first character, so that a text costs one look-up to find them;
+// most texts start with a character that starts none.
+constexpr std::array<RuleSet, 256> rulesStartedBy = [] {
+    std::array<RuleSet, 256> table{};
+    for (std::size_t r = 0; r < resolvers.size(); ++r)
+        for (const char c : resolvers[r].firstCharacters)
+            table[static_cast<unsigned char>(c)] |= RuleSet(1U << r);
     return table;
 }();
+
+constexpr RuleSet numberRules = ruleOf(PlainScalarKind::Int) | ruleOf(PlainScalarKind::Float) |
+                                ruleOf(PlainScalarKind::Timestamp);
+
+// Every character an int, a float or a timestamp can hold: digits, signs, '_', ':' and '.';
+// the letters of "0b", "0x", hexadecimal digits, an exponent, ".inf" and ".nan"; and the
+// blanks, 'T', 't' and 'Z' of a timestamp.
+constexpr std::array<bool, 256> formsNumberOrTimestamp = [] {
+    std::array<bool, 256> table{};
+    for (const char c : std::string_view("0123456789-+_:.xabcdefABCDEFinIN \tTtZ"))
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
+// A text that starts like a number but holds any other character ("1 meleeattack", "3d6")
+// can only be a string; one look-up per character spares it the scans of three rules.
+bool cannotBeNumberOrTimestamp(std::string_view text) {
+    for (const char c : text)
+        if (!formsNumberOrTimestamp[static_cast<unsigned char>(c)])
+            return true;
+    return false;
+}
 
 } // namespace
 
 PlainScalarKind resolvePlainScalar(std::string_view text) {
     if (text.empty())
         return PlainScalarKind::Null;
-    if (!startsSomeRule[static_cast<unsigned char>(text.front())])
+    const RuleSet rules = rulesStartedBy[static_cast<unsigned char>(text.front())];
+    if (rules == 0)
         return PlainScalarKind::String;
-    for (const Resolver &resolver : resolvers) {
-        if (resolver.firstCharacters.find(text.front()) == std::string_view::npos)
-            continue;
-        if (resolver.matches(text))
-            return resolver.kind;
-    }
+    if ((rules & ~numberRules) == 0 && cannotBeNumberOrTimestamp(text))
+        return PlainScalarKind::String;
+    for (std::size_t r = 0; r < resolvers.size(); ++r)
+        if ((rules & (1U << r)) != 0 && resolvers[r].matches(text))
+            return resolvers[r].kind;
     return PlainScalarKind::String;
+}
+
+bool resolvesToBool(std::string_view text) {
+    // The reader tries the boolean rule first, so no other rule can take its texts. Its first
+    // characters turn most texts away before any word is compared.
+    if (text.empty())
+        return false;
+    constexpr RuleSet boolRule = ruleOf(PlainScalarKind::Bool);
+    return (rulesStartedBy[static_cast<unsigned char>(text.front())] & boolRule) != 0 &&
+           isBool(text);
 }
 
 } // namespace core

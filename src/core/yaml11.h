@@ -14,4 +14,7 @@ enum class PlainScalarKind { String, Null, Bool, Int, Float, Timestamp, Merge, V
 // SnakeYAML's resolver, tried in its order.
 PlainScalarKind resolvePlainScalar(std::string_view text);
 
+// Whether that kind is Bool, found without trying the other rules.
+bool resolvesToBool(std::string_view text);
+
 } // namespace core

@@ -3,6 +3,8 @@
 #include "core/yaml_scalar.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/yaml11.h"
 
@@ -119,8 +121,9 @@ bool isDecimalNumber(std::string_view text) {
     return point || exponent || integerDigits < 2 || text[integerStart] != '0';
 }
 
-// What readsBackAsPlainScalar says, for a text that holds no unwritable character.
-bool writableReadsBackAsPlainScalar(std::string_view text) {
+// Whether the first and last characters let the text stand as a plain scalar after "Key: " or
+// "- " on one line.
+bool plainAtBothEnds(std::string_view text) {
     if (text.empty() || isBlank(text.front()) || isBlank(text.back()))
         return false;
     const char first = text.front();
@@ -129,16 +132,83 @@ bool writableReadsBackAsPlainScalar(std::string_view text) {
     // "-", "?" and ":" start an entry, a key or a value only when a blank or the end follows.
     if ((first == '-' || first == '?' || first == ':') && (text.size() == 1 || isBlank(text[1])))
         return false;
-    if (text.back() == ':')
-        return false;
-    // ": " or " #" anywhere, with a tab as the blank too; one pass finds both.
+    return text.back() != ':';
+}
+
+// The bytes the scan of a text stops at; it passes over all others, most of every text, with
+// one look-up each.
+enum class ByteKind : std::uint8_t { Passed, Control, Colon, Hash, CommonLead, OtherNonAscii };
+
+// Three bytes with a common lead are a character of U+1000..U+CFFF or U+E000..U+EFFF, all
+// writable (the Chinese ones among them); the other bytes of 0x80 and above take the full
+// decoding.
+constexpr std::array<ByteKind, 256> byteKinds = [] {
+    std::array<ByteKind, 256> table{};
+    for (std::size_t byte = 0; byte < 0x20; ++byte)
+        table[byte] = ByteKind::Control;
+    table[0x7F] = ByteKind::Control;
+    table[':'] = ByteKind::Colon;
+    table['#'] = ByteKind::Hash;
+    for (std::size_t byte = 0x80; byte < 0x100; ++byte)
+        table[byte] = ByteKind::OtherNonAscii;
+    table[0xE1] = ByteKind::CommonLead;
+    for (std::size_t byte = 0xE3; byte <= 0xEC; ++byte)
+        table[byte] = ByteKind::CommonLead;
+    table[0xEE] = ByteKind::CommonLead;
+    return table;
+}();
+
+// Whether the two bytes from i both continue a character (10xxxxxx), tested at once: the
+// mask and the bytes it must give are alike in either byte order.
+bool twoContinuationBytesAt(std::string_view text, std::size_t i) {
+    std::uint16_t pair;
+    std::memcpy(&pair, text.data() + i, sizeof pair);
+    return (pair & 0xC0C0) == 0x8080;
+}
+
+// The length of the character at i, which starts with a byte of 0x80 or more; 0 when it is
+// unwritable or no UTF-8.
+std::size_t writableCharacterLength(std::string_view text, std::size_t i) {
+    const auto decoded = decodeAt(text, i);
+    if (!decoded || isUnwritable(decoded->first))
+        return 0;
+    return decoded->second;
+}
+
+// What one pass over a text finds: whether it holds an unwritable character, and else
+// whether ": " or " #" (with a tab as the blank too) stands inside it, which would end a
+// plain scalar early.
+struct TextScan {
+    bool unwritable = false;
+    bool endsPlainEarly = false;
+};
+
+TextScan scanText(std::string_view text) {
+    TextScan scan;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ':' && i + 1 < text.size() && isBlank(text[i + 1]))
-            return false;
-        if (text[i] == '#' && i > 0 && isBlank(text[i - 1]))
-            return false;
+        const ByteKind kind = byteKinds[static_cast<unsigned char>(text[i])];
+        if (kind == ByteKind::Passed) [[likely]]
+            continue;
+        if (kind == ByteKind::CommonLead && i + 2 < text.size() &&
+            twoContinuationBytesAt(text, i + 1)) {
+            i += 2;
+        } else if (kind == ByteKind::CommonLead || kind == ByteKind::OtherNonAscii) {
+            const std::size_t length = writableCharacterLength(text, i);
+            if (length == 0) {
+                scan.unwritable = true;
+                return scan;
+            }
+            i += length - 1;
+        } else if (kind == ByteKind::Control) {
+            scan.unwritable = true;
+            return scan;
+        } else if (kind == ByteKind::Colon) {
+            scan.endsPlainEarly |= i + 1 < text.size() && isBlank(text[i + 1]);
+        } else {
+            scan.endsPlainEarly |= i > 0 && isBlank(text[i - 1]);
+        }
     }
-    return resolvePlainScalar(text) == PlainScalarKind::String;
+    return scan;
 }
 
 } // namespace
@@ -176,33 +246,21 @@ void appendSingleQuoted(std::string &out, std::string_view text) {
 }
 
 bool holdsUnwritableCharacter(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        // Most texts are mostly ASCII, where only the control characters are unwritable.
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80) {
-            if (byte < 0x20 || byte == 0x7F)
-                return true;
-            ++i;
-            continue;
-        }
-        // Three bytes with these leads are a character of U+1000..U+CFFF or U+E000..U+EFFF,
-        // all writable (the Chinese ones among them); the others take the full decoding.
-        if ((byte == 0xE1 || (byte >= 0xE3 && byte <= 0xEC) || byte == 0xEE) &&
-            i + 2 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80 &&
-            (static_cast<unsigned char>(text[i + 2]) & 0xC0) == 0x80) {
-            i += 3;
-            continue;
-        }
-        const auto decoded = decodeAt(text, i);
-        if (!decoded || isUnwritable(decoded->first))
-            return true;
-        i += decoded->second;
-    }
-    return false;
+    return scanText(text).unwritable;
+}
+
+ScalarForm scalarForm(std::string_view text) {
+    const TextScan scan = scanText(text);
+    if (scan.unwritable)
+        return ScalarForm::Unwritable;
+    if (scan.endsPlainEarly || !plainAtBothEnds(text) ||
+        resolvePlainScalar(text) != PlainScalarKind::String)
+        return ScalarForm::Quoted;
+    return ScalarForm::Plain;
 }
 
 bool readsBackAsPlainScalar(std::string_view text) {
-    return !holdsUnwritableCharacter(text) && writableReadsBackAsPlainScalar(text);
+    return scalarForm(text) == ScalarForm::Plain;
 }
 
 std::string yamlScalar(std::string_view text) {
@@ -211,16 +269,22 @@ std::string yamlScalar(std::string_view text) {
     return singleQuoted(text);
 }
 
-void appendYamlScalar(std::string &out, std::string_view text) {
-    if (writableReadsBackAsPlainScalar(text))
-        out += text;
-    else
-        appendSingleQuoted(out, text);
+bool appendDecimalNumber(std::string &out, std::string_view typed) {
+    // A number typed in ASCII is its own ASCII form; only full-width characters need folding.
+    if (isDecimalNumber(typed)) {
+        out += typed;
+        return true;
+    }
+    const std::optional<std::string> ascii = foldNumberCharacters(typed);
+    if (!ascii || !isDecimalNumber(*ascii))
+        return false;
+    out += *ascii;
+    return true;
 }
 
 std::optional<std::string> decimalNumber(std::string_view typed) {
-    std::optional<std::string> ascii = foldNumberCharacters(typed);
-    if (!ascii || !isDecimalNumber(*ascii))
+    std::string ascii;
+    if (!appendDecimalNumber(ascii, typed))
         return std::nullopt;
     return ascii;
 }

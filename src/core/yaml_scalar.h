@@ -24,23 +24,36 @@ void appendSingleQuoted(std::string &out, std::string_view text);
 // three-byte form, as the widget layer passes it on) or bytes that are no UTF-8.
 bool holdsUnwritableCharacter(std::string_view text);
 
-// Whether the text, standing unquoted after "Key: " or "- " on one line of a block, reads
-// back as a string equal to it. It does not when it starts with an indicator ("&c..." is an
-// anchor, "#" a comment, "- " an entry), holds ": " or " #", starts or ends with a blank, or
-// resolves to another kind of value ("yes", "~", "010", "1:30", "2024-01-01").
+// How a text is written as a value standing after "Key: " or "- " on one line of a block.
+enum class ScalarForm {
+    // It holds an unwritable character (see holdsUnwritableCharacter): no form carries it.
+    Unwritable,
+    // As typed: it reads back as a string equal to it.
+    Plain,
+    // Single-quoted. A plain text does not read back as typed when it starts with an indicator
+    // ("&c..." is an anchor, "#" a comment, "- " an entry), holds ": " or " #", starts or ends
+    // with a blank, or resolves to another kind of value ("yes", "~", "010", "1:30",
+    // "2024-01-01").
+    Quoted,
+};
+
+// The form of the text. One pass over its bytes finds both the unwritable characters and the
+// ": " and " #" inside; the resolver only sees a text that passes the rest.
+ScalarForm scalarForm(std::string_view text);
+
+// Whether the text's form is Plain.
 bool readsBackAsPlainScalar(std::string_view text);
 
 // The text as typed when it reads back as typed, otherwise single-quoted. The text must hold
 // no unwritable character.
 std::string yamlScalar(std::string_view text);
 
-// The same, appended to out; the check for unwritable characters is left to the caller,
-// which has made it already.
-void appendYamlScalar(std::string &out, std::string_view text);
-
 // The ASCII form of a decimal number typed with ASCII or full-width digits ("１２", "0.5",
 // "-3", "1e5"), when the server reads that form as the same number; nothing for any other
 // text, and for an integer with a leading zero, which the reader takes for octal ("010").
 std::optional<std::string> decimalNumber(std::string_view typed);
+
+// The same form appended to out, and whether there was one.
+bool appendDecimalNumber(std::string &out, std::string_view typed);
 
 } // namespace core

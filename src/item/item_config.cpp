@@ -80,7 +80,7 @@ void writeEnchantmentBlock(std::string &out, const std::vector<core::ListEntry> 
     for (std::size_t i = rows.size(); i-- > 0;) {
         entry = rows[i].text;
         entry += separator;
-        entry += core::formatInteger(rows[i].tag);
+        core::appendInteger(entry, rows[i].tag);
         out += "  - ";
         writer.text(out, core::Place::row("物品附魔列表", i), entry);
         out += "\r\n";

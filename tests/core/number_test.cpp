@@ -168,6 +168,10 @@ TEST(FormatInteger, WritesDecimalWithMinus) {
     EXPECT_EQ(core::formatInteger(0), "0");
     EXPECT_EQ(core::formatInteger(-12), "-12");
     EXPECT_EQ(core::formatInteger(2147483647), "2147483647");
+    EXPECT_EQ(core::formatInteger(std::numeric_limits<long long>::min()), "-9223372036854775808");
+    std::string entry = "DAMAGE_ALL:";
+    core::appendInteger(entry, 5);
+    EXPECT_EQ(entry, "DAMAGE_ALL:5");
 }
 
 } // namespace

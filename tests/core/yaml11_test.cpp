@@ -66,7 +66,9 @@ PlainScalarKind byPattern(const std::string &text) {
 constexpr std::string_view alphabet = "0159_:.-+eExbTZ \t~n<=a";
 
 void expectSameAsPatterns(const std::string &text) {
-    EXPECT_EQ(core::resolvePlainScalar(text), byPattern(text)) << "“" << text << "”";
+    const PlainScalarKind kind = byPattern(text);
+    EXPECT_EQ(core::resolvePlainScalar(text), kind) << "“" << text << "”";
+    EXPECT_EQ(core::resolvesToBool(text), kind == PlainScalarKind::Bool) << "“" << text << "”";
 }
 
 TEST(PlainScalarScanners, AgreeWithThePatternsOnEveryShortText) {
@@ -128,6 +130,25 @@ TEST(PlainScalarScanners, AgreeWithThePatternsNearEachRule) {
             }
         }
     }
+}
+
+// A text that starts like a number is a string as soon as it holds a character no int, float
+// or timestamp can hold; these sit on either side of that line.
+TEST(PlainScalarScanners, AgreeWithThePatternsOnTextsThatStartLikeNumbers) {
+    const std::vector<std::string> texts = {
+        "0x1F",  "0X1F",  "0xfF_0", "0xG",        "0b101", "0B101", "0o17", "1_000",
+        "1,000", "+.5",   "-.5e+3", "1E5",        "1e",    "1.5f",  ".inf", "+.INF",
+        "-.Inf", "+.nan", ".nan",   ".NaN",       ".nan.", ".",     "-",    "+",
+        "010",   "09",    "12:30",  "1:30.5",     "12:3a", "3d6",   "12h",  "1中",
+        "１２",  "-1~",   "0<<",    "9=",         "~",     "Yes",   "yES",  "No",
+        "n",     "null",  "nULL",   "2024-01-01", "<<",    "=",
+    };
+    for (const std::string &text : texts)
+        expectSameAsPatterns(text);
+    // The blanks and letters of a timestamp, and a blank in a text that only starts like one.
+    for (const std::string text :
+         {"2024-1-1t1:00:00", "2024-1-1T1:00:00z", "2024-1-1 1:00:00 +8", "1 meleeattack"})
+        expectSameAsPatterns(text);
 }
 
 // decimalNumber's own patterns, on the same texts once folded to ASCII.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/yaml_scalar.h"
 
+#include <cstdint>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -121,7 +122,8 @@ const std::vector<std::string> typedTexts = {
     "100",   "-1",         "010",        "0x1F",       "1_000", "12:30",
     "1e3",   ".inf",       "2024-01-01", "<<",         "=",     "'a''b'",
     "''",    "'&c剑'",     "it's",       "'&c' '&d'",  " 'x' ", "<target.name>被击杀了",
-    "😀",     "&l&n粗体&r",
+    "😀",     "&l&n粗体&r", "中: x",      "中 #x",      "中:x",  "中#x",
+    "x:中",  "中:",
 };
 
 TEST(WrittenScalar, ReadsBackAsTypedOnTheServer) {
@@ -157,9 +159,77 @@ TEST(WrittenScalar, UnwritableCharacters) {
         {"\xEF\xBB\xBF"
          "a",
          true},
+        // Around the leads of the common three-byte characters, which skip the full decoding.
+        {"\xE4\xB8\xAD", false},
+        {"\xE4\xB8", true},
+        {"\xE4\xB8"
+         "a",
+         true},
+        {"\xE4"
+         "a\xAD",
+         true},
+        {"\xE4\xC0\x80", true},
+        {"\xE4\xB8\xAD\xAD", true},
+        {"\xE0\x80\x80", true},
+        {"\xE1\x80\x80", false},
+        {"\xEE\x80\x80", false},
+        {"\xEF\xA4\x80", false},
+        {"\xED\x9F\xBF", false},
     };
     for (const auto &[text, unwritable] : cases)
         EXPECT_EQ(core::holdsUnwritableCharacter(text), unwritable) << core::visibleText(text);
+}
+
+// Every code point, between two letters: the characters refused are those listed above, the
+// byte order mark and the two noncharacters U+FFFE and U+FFFF; all others pass.
+TEST(WrittenScalar, EveryCodePointPassesUnlessItIsRefused) {
+    const auto utf8 = [](char32_t c) {
+        std::string out;
+        const auto byte = [&](char32_t b) { out += static_cast<char>(b); };
+        if (c < 0x80) {
+            byte(c);
+        } else if (c < 0x800) {
+            byte(0xC0 | (c >> 6));
+            byte(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            byte(0xE0 | (c >> 12));
+            byte(0x80 | ((c >> 6) & 0x3F));
+            byte(0x80 | (c & 0x3F));
+        } else {
+            byte(0xF0 | (c >> 18));
+            byte(0x80 | ((c >> 12) & 0x3F));
+            byte(0x80 | ((c >> 6) & 0x3F));
+            byte(0x80 | (c & 0x3F));
+        }
+        return out;
+    };
+    const auto refused = [](char32_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+               (c >= 0xD800 && c <= 0xDFFF) || c == 0xFEFF || c == 0xFFFE || c == 0xFFFF;
+    };
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const std::string text = "a" + utf8(c) + "b";
+        ASSERT_EQ(core::holdsUnwritableCharacter(text), refused(c))
+            << "U+" << std::hex << static_cast<std::uint32_t>(c);
+    }
+}
+
+// One pass finds the unwritable characters and the ": " and " #" that end a plain scalar;
+// here they stand next to characters of several bytes, which the pass steps over whole.
+TEST(WrittenScalar, FormNextToCharactersOfSeveralBytes) {
+    using core::ScalarForm;
+    const std::vector<std::pair<std::string, ScalarForm>> cases = {
+        {"中: x", ScalarForm::Quoted},      {"中 #x", ScalarForm::Quoted},
+        {"中:", ScalarForm::Quoted},        {"中 ", ScalarForm::Quoted},
+        {"&中", ScalarForm::Quoted},        {"中:x", ScalarForm::Plain},
+        {"中#x", ScalarForm::Plain},        {"x:中", ScalarForm::Plain},
+        {"😀: x", ScalarForm::Quoted},       {"é #x", ScalarForm::Quoted},
+        {"1中", ScalarForm::Plain},         {"中\n", ScalarForm::Unwritable},
+        {"中: \t", ScalarForm::Unwritable}, {"中\xE4\xB8", ScalarForm::Unwritable},
+        {"", ScalarForm::Quoted},
+    };
+    for (const auto &[text, form] : cases)
+        EXPECT_EQ(core::scalarForm(text), form) << core::visibleText(text);
 }
 
 TEST(DecimalNumber, AsciiFormWhenTheServerReadsTheSameNumber) {

@@ -105,13 +105,14 @@ const std::vector<Hostile> optionCases = {
     {"a\nb", "", lineBreak},
 };
 
-// For number places: decimal numbers read as typed, other value forms are refused.
+// For number places: decimal numbers read as typed, other value forms are refused, and so is
+// a number with a character the server cannot read beside it.
 const std::vector<Hostile> numberCases = {
     {"200", "200", ""},       {"0.5", "0.5", ""},        {"１２", "12", ""},
     {"-3", "-3", ""},         {"010", "", otherValue},   {"1_000", "", otherValue},
     {"0x1F", "", otherValue}, {"12:30", "", otherValue}, {"2024-01-01", "", otherValue},
     {"yes", "", otherValue},  {"abc", "abc", ""},        {"&c", "&c", ""},
-    {"a\nb", "", lineBreak},
+    {"a\nb", "", lineBreak},  {"1\r", "", lineBreak},    {"\xE2\x80\xA8-1", "", lineBreak},
 };
 
 TEST(TargetServerFiles, EveryMobFieldReadsBackAsTypedOrIsRefused) {
