@@ -3,6 +3,7 @@
 // Cost of generating the configs as the lists grow, next to the floor of appending the same
 // lines to a string; of the GBK save path next to UTF-8; of the widgets that take large texts
 // and long lists; and of opening MainWindow.
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -21,6 +22,7 @@
 #include "mob/mob_config.h"
 #include "storage/config_files.h"
 #include "storage/encodings.h"
+#include "storage/gbk_table.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/item_window.h"
@@ -125,9 +127,11 @@ void appendItemLines(benchmark::State &state) {
 }
 BENCHMARK(appendItemLines)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+const char configLine[] = "  - <target.name>被骷髅之王击杀了 diamond 2 0.5\r\n";
+
 // About megabytes million bytes of UTF-8 in config lines, Chinese and ASCII mixed.
 QString configText(int megabytes) {
-    const QString line = QStringLiteral("  - <target.name>被骷髅之王击杀了 diamond 2 0.5\r\n");
+    const QString line = QString::fromUtf8(configLine);
     const auto lines = static_cast<qsizetype>(megabytes) * 1'000'000 / line.toUtf8().size();
     QString text;
     text.reserve(lines * line.size());
@@ -166,6 +170,17 @@ void encodeConfigGbk(benchmark::State &state) {
     }
 }
 BENCHMARK(encodeConfigGbk)->Unit(benchmark::kMillisecond);
+
+// What the first save after start adds: a new table asks the converter for the blocks of the
+// config's characters.
+void encodeGbkFirstTime(benchmark::State &state) {
+    for (auto _ : state) {
+        const auto table = std::make_unique<storage::GbkTable>();
+        const std::optional<QByteArray> bytes = table->encodeUtf8(configLine);
+        benchmark::DoNotOptimize(bytes->data());
+    }
+}
+BENCHMARK(encodeGbkFirstTime)->Unit(benchmark::kMicrosecond);
 
 // The whole save of a new file: check, encode and write, into a fresh temporary folder.
 void saveConfig(benchmark::State &state, core::TargetServer target) {
