@@ -13,7 +13,8 @@ namespace {
 // An entry holds one byte as its value and two as lead * 256 + trail; GBK's lead bytes are
 // 0x81 to 0xFE, so two bytes never read as one, nor as either mark below.
 constexpr std::uint16_t notAsked = 0xFFFF;
-constexpr std::uint16_t noBytes = 0xFFFE; // the converter refused the character on its own
+// The converter refused the character on its own, or wrote bytes an entry cannot hold.
+constexpr std::uint16_t noBytes = 0xFFFE;
 
 std::uint16_t entryFor(const QByteArray &bytes) {
     const auto byte = [&bytes](qsizetype i) {
@@ -104,9 +105,12 @@ int decodeBasicPlane(const unsigned char *in, const unsigned char *end, char16_t
 
 } // namespace
 
+// A character already asked costs one comparison: the two marks are the largest entries.
 inline std::uint16_t GbkTable::bytesOf(char16_t character) {
     const std::uint16_t entry = entries_[character].load(std::memory_order_relaxed);
-    return entry != notAsked ? entry : askBlockOf(character);
+    if (entry < noBytes) [[likely]]
+        return entry;
+    return entry == notAsked ? askBlockOf(character) : noBytes;
 }
 
 GbkTable::GbkTable() {
@@ -158,11 +162,11 @@ std::optional<QByteArray> GbkTable::encodeUtf8(std::string_view text) {
         const int length = decodeBasicPlane(in, end, character);
         if (length == 0)
             return std::nullopt;
+        in += length;
         const std::uint16_t entry = bytesOf(character);
         if (entry == noBytes)
             return std::nullopt;
         out = put(entry, out);
-        in += length;
     }
     bytes.truncate(out - bytes.constData());
     return bytes;
