@@ -1,16 +1,27 @@
 // SPDX-FileCopyrightText: 2026 Veltrane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of generating the configs as the lists grow, next to the floor of appending the same
-// lines to a string; of the GBK save path next to a UTF-8 conversion; of the widgets that take
-// large texts and long lists; and of opening MainWindow.
+// lines to a string; of the GBK save path next to UTF-8; of the widgets that take large texts
+// and long lists; and of opening MainWindow.
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include "floor_ratio_reporter.h"
 #include "item/item_config.h"
 #include "mob/mob_config.h"
+#include "storage/config_files.h"
 #include "storage/encodings.h"
+#include "storage/gbk_table.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/main_window.h"
@@ -114,9 +125,11 @@ void appendItemLines(benchmark::State &state) {
 }
 BENCHMARK(appendItemLines)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+const char configLine[] = "  - <target.name>被骷髅之王击杀了 diamond 2 0.5\r\n";
+
 // About megabytes million bytes of UTF-8 in config lines, Chinese and ASCII mixed.
 QString configText(int megabytes) {
-    const QString line = QStringLiteral("  - <target.name>被骷髅之王击杀了 diamond 2 0.5\r\n");
+    const QString line = QString::fromUtf8(configLine);
     const auto lines = static_cast<qsizetype>(megabytes) * 1'000'000 / line.toUtf8().size();
     QString text;
     text.reserve(lines * line.size());
@@ -144,6 +157,57 @@ void encodeUtf8(benchmark::State &state) {
     }
 }
 BENCHMARK(encodeUtf8)->Unit(benchmark::kMillisecond);
+
+// The check and encoding as a save takes them: from the generated UTF-8 text.
+void encodeConfigGbk(benchmark::State &state) {
+    const std::string text = configText(10).toStdString();
+    for (auto _ : state) {
+        const std::variant<QByteArray, storage::SaveRefusal> bytes =
+            storage::encodeConfigText(text, {}, core::TargetServer::Mm4);
+        benchmark::DoNotOptimize(std::get<QByteArray>(bytes).data());
+    }
+}
+BENCHMARK(encodeConfigGbk)->Unit(benchmark::kMillisecond);
+
+// What the first save after start adds: a new table asks the converter for the blocks of the
+// config's characters.
+void encodeGbkFirstTime(benchmark::State &state) {
+    for (auto _ : state) {
+        const auto table = std::make_unique<storage::GbkTable>();
+        const std::optional<QByteArray> bytes = table->encodeUtf8(configLine);
+        benchmark::DoNotOptimize(bytes->data());
+    }
+}
+BENCHMARK(encodeGbkFirstTime)->Unit(benchmark::kMicrosecond);
+
+// The whole save of a new file: check, encode and write, into a fresh temporary folder.
+void saveConfig(benchmark::State &state, core::TargetServer target) {
+    const std::string text = configText(10).toStdString();
+    const QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("mobs"));
+    const storage::OutputFolder output{folder.path()};
+    for (auto _ : state) {
+        const std::optional<storage::SaveRefusal> refusal = storage::saveConfigFile(
+            output, QStringLiteral("mobs"), QStringLiteral("Bench"), text, {}, target);
+        state.PauseTiming();
+        if (refusal)
+            state.SkipWithError(refusal->text.toStdString().c_str());
+        // Into a file already there the entry would be merged, which is another path.
+        QFile::remove(folder.filePath(QStringLiteral("mobs/Bench.yml")));
+        state.ResumeTiming();
+    }
+}
+
+void saveConfigGbk(benchmark::State &state) {
+    saveConfig(state, core::TargetServer::Mm4);
+}
+BENCHMARK(saveConfigGbk)->Unit(benchmark::kMillisecond);
+
+// Its floor: the same save for MythicMobs 5, which writes the UTF-8 text as it is.
+void saveConfigUtf8(benchmark::State &state) {
+    saveConfig(state, core::TargetServer::Mm5);
+}
+BENCHMARK(saveConfigUtf8)->Unit(benchmark::kMillisecond);
 
 // Preview of a config of range(0) megabytes, until its first frame is painted.
 void showPreview(benchmark::State &state) {
@@ -212,7 +276,13 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     ui::setUpApplication(application);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // The generators' ratios are those of the last row count, 100,000 rows per list.
+    bench::FloorRatioReporter reporter({{"generateMobConfig", "appendMobLines"},
+                                        {"generateItemConfig", "appendItemLines"},
+                                        {"encodeGbk", "encodeUtf8"},
+                                        {"encodeConfigGbk", "encodeUtf8"},
+                                        {"saveConfigGbk", "saveConfigUtf8"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -95,15 +95,14 @@ std::variant<QByteArray, SaveRefusal> encodeConfigText(const std::string &text,
     // The generators refuse what UTF-8 cannot carry, so the text is written as it is.
     if (target == core::TargetServer::Mm5)
         return QByteArray::fromStdString(text);
-    const QString unicodeText = fromUtf8(text);
-    if (std::optional<QByteArray> bytes = encodeGbk(unicodeText))
+    if (std::optional<QByteArray> bytes = encodeGbkFromUtf8(text))
         return *std::move(bytes);
     for (const core::NamedText &named : texts) {
         const QString outside = charactersOutsideGbk(fromUtf8(named.text));
         if (!outside.isEmpty())
             return unencodable(fromUtf8(named.place), outside);
     }
-    return unencodable(QStringLiteral("配置文本"), charactersOutsideGbk(unicodeText));
+    return unencodable(QStringLiteral("配置文本"), charactersOutsideGbk(fromUtf8(text)));
 }
 
 std::optional<SaveRefusal> saveConfigFile(const OutputFolder &output, const QString &folder,

@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/encodings.h"
 
+#include <memory>
+
 #include <QStringEncoder>
 
 #include "platform/cp936.h"
+#include "storage/gbk_table.h"
 
 namespace storage {
+namespace {
 
-std::optional<QByteArray> encodeGbk(const QString &text) {
+// The converter's bytes for the whole text: what the table cannot answer.
+std::optional<QByteArray> encodeByConverter(const QString &text) {
     // Stateless, so that a lone half of a surrogate pair at the end counts as an error too.
     QStringEncoder encoder("GBK", QStringEncoder::Flag::Stateless);
     if (encoder.isValid()) {
@@ -26,6 +31,32 @@ std::optional<QByteArray> encodeGbk(const QString &text) {
     if (!encoded || !std::holds_alternative<std::string>(*encoded))
         return std::nullopt;
     return QByteArray::fromStdString(std::get<std::string>(*encoded));
+}
+
+// Filled as the saves go, for as long as the program runs; nothing where Qt has no GBK
+// converter to fill it from.
+GbkTable *sharedGbkTable() {
+    static const std::unique_ptr<GbkTable> table =
+        QStringEncoder("GBK").isValid() ? std::make_unique<GbkTable>() : nullptr;
+    return table.get();
+}
+
+} // namespace
+
+std::optional<QByteArray> encodeGbk(const QString &text) {
+    // The table answers for nearly every text that can be saved; a text it cannot answer for
+    // is most likely refused, and the converter says so.
+    if (GbkTable *table = sharedGbkTable())
+        if (std::optional<QByteArray> bytes = table->encode(text))
+            return bytes;
+    return encodeByConverter(text);
+}
+
+std::optional<QByteArray> encodeGbkFromUtf8(std::string_view text) {
+    if (GbkTable *table = sharedGbkTable())
+        if (std::optional<QByteArray> bytes = table->encodeUtf8(text))
+            return bytes;
+    return encodeByConverter(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 QString charactersOutsideGbk(const QString &text) {
