@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "repeated_lines.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/item_window.h"
@@ -21,13 +22,7 @@ namespace {
 // About megabytes million bytes of UTF-8 in lore lines, Chinese and ASCII mixed, CR LF ended
 // as the clipboard of a Windows editor holds them.
 QString loreText(int megabytes) {
-    const QString line = QStringLiteral("&7传说中的宝刀，由火焰锻造 <caster.name> 2 0.5\r\n");
-    const auto lines = static_cast<qsizetype>(megabytes) * 1'000'000 / line.toUtf8().size();
-    QString text;
-    text.reserve(lines * line.size());
-    for (qsizetype i = 0; i < lines; ++i)
-        text += line;
-    return text;
+    return bench::repeatedLines("&7传说中的宝刀，由火焰锻造 <caster.name> 2 0.5\r\n", megabytes);
 }
 
 // An item window with the sheet filled but for the description, shown and painted.

@@ -19,6 +19,7 @@
 #include "floor_ratio_reporter.h"
 #include "item/item_config.h"
 #include "mob/mob_config.h"
+#include "repeated_lines.h"
 #include "storage/config_files.h"
 #include "storage/encodings.h"
 #include "storage/gbk_table.h"
@@ -129,13 +130,7 @@ const char configLine[] = "  - <target.name>被骷髅之王击杀了 diamond 2 0
 
 // About megabytes million bytes of UTF-8 in config lines, Chinese and ASCII mixed.
 QString configText(int megabytes) {
-    const QString line = QString::fromUtf8(configLine);
-    const auto lines = static_cast<qsizetype>(megabytes) * 1'000'000 / line.toUtf8().size();
-    QString text;
-    text.reserve(lines * line.size());
-    for (qsizetype i = 0; i < lines; ++i)
-        text += line;
-    return text;
+    return bench::repeatedLines(configLine, megabytes);
 }
 
 // The save path: check and encode in GBK in one.
