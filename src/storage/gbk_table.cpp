@@ -103,6 +103,19 @@ int decodeBasicPlane(const unsigned char *in, const unsigned char *end, char16_t
     return 0;
 }
 
+// Reads the character other than ASCII that in starts with and steps past it; false where the
+// table has no entry to give. A UTF-16 unit is one (a lone surrogate's entry refuses it).
+bool readCharacter(const char16_t *&in, const char16_t *, char16_t &character) {
+    character = *in++;
+    return true;
+}
+
+bool readCharacter(const unsigned char *&in, const unsigned char *end, char16_t &character) {
+    const int length = decodeBasicPlane(in, end, character);
+    in += length;
+    return length != 0;
+}
+
 } // namespace
 
 // A character already asked costs one comparison: the two marks are the largest entries.
@@ -120,24 +133,8 @@ GbkTable::GbkTable() {
 
 std::optional<QByteArray> GbkTable::encode(QStringView text) {
     // Two bytes at most for each UTF-16 unit, as the converter reserves too.
-    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
     const char16_t *in = text.utf16();
-    const char16_t *const end = in + text.size();
-    char *out = bytes.data();
-    while (in != end) {
-        if (*in < 0x80) {
-            copyAsciiRun(in, end, out);
-            while (in != end && *in < 0x80)
-                *out++ = static_cast<char>(*in++);
-            continue;
-        }
-        const std::uint16_t entry = bytesOf(*in++);
-        if (entry == noBytes)
-            return std::nullopt;
-        out = put(entry, out);
-    }
-    bytes.truncate(out - bytes.constData());
-    return bytes;
+    return encodeUnits(in, in + text.size(), text.size() * 2);
 }
 
 std::optional<QByteArray> GbkTable::encodeUtf8(std::string_view text) {
@@ -147,9 +144,14 @@ std::optional<QByteArray> GbkTable::encodeUtf8(std::string_view text) {
         return std::nullopt;
     // No character takes more bytes in GBK than in UTF-8: ASCII one in both, the rest at most
     // two here and at least two there.
-    QByteArray bytes(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
     const auto *in = reinterpret_cast<const unsigned char *>(text.data());
-    const unsigned char *const end = in + text.size();
+    return encodeUnits(in, in + text.size(), static_cast<qsizetype>(text.size()));
+}
+
+template <class Unit>
+std::optional<QByteArray> GbkTable::encodeUnits(const Unit *in, const Unit *end,
+                                                qsizetype capacity) {
+    QByteArray bytes(capacity, Qt::Uninitialized);
     char *out = bytes.data();
     while (in != end) {
         if (*in < 0x80) {
@@ -159,10 +161,8 @@ std::optional<QByteArray> GbkTable::encodeUtf8(std::string_view text) {
             continue;
         }
         char16_t character = 0;
-        const int length = decodeBasicPlane(in, end, character);
-        if (length == 0)
+        if (!readCharacter(in, end, character))
             return std::nullopt;
-        in += length;
         const std::uint16_t entry = bytesOf(character);
         if (entry == noBytes)
             return std::nullopt;

@@ -35,6 +35,9 @@ class GbkTable {
     std::optional<QByteArray> encodeUtf8(std::string_view text);
 
   private:
+    // From UTF-16 or UTF-8 units into a buffer of capacity bytes, which must be enough.
+    template <class Unit>
+    std::optional<QByteArray> encodeUnits(const Unit *in, const Unit *end, qsizetype capacity);
     std::uint16_t bytesOf(char16_t character);
     std::uint16_t askBlockOf(char16_t character);
 
