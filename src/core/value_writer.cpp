@@ -20,6 +20,20 @@ void appendInForm(std::string &out, std::string_view typed, ScalarForm form) {
         appendSingleQuoted(out, typed);
 }
 
+// The marker and a quote, and a quote and the line end, go in at once: a long list is mostly
+// these short appends.
+void appendListItemInForm(std::string &out, std::string_view typed, ScalarForm form) {
+    if (form == ScalarForm::Plain) {
+        out += "  - ";
+        out += typed;
+        out += "\r\n";
+    } else if (form == ScalarForm::Quoted) {
+        out += "  - '";
+        appendDoubledSingleQuotes(out, typed);
+        out += "'\r\n";
+    }
+}
+
 } // namespace
 
 std::string Place::text() const {
@@ -57,35 +71,55 @@ std::string visibleText(std::string_view text) {
     return out;
 }
 
-void ValueWriter::refuse(Place place, std::string_view typed, std::string_view why) {
+void ValueWriter::refuse(const Place &place, std::string_view typed, std::string_view why) {
     if (refused())
         return;
     warning_ = place.text() + "“" + visibleText(typed) + "”" + std::string(why);
 }
 
-void ValueWriter::refuseUnwritable(Place place, std::string_view typed) {
+void ValueWriter::refuseUnwritable(const Place &place, std::string_view typed) {
     refuse(place, typed, "含有换行符或控制字符，服务器无法原样读取，请修改后再生成配置！");
 }
 
-ScalarForm ValueWriter::form(Place place, std::string_view typed) {
+ScalarForm ValueWriter::form(const Place &place, std::string_view typed) {
     const ScalarForm form = scalarForm(typed);
     if (form == ScalarForm::Unwritable)
         refuseUnwritable(place, typed);
     return form;
 }
 
-void ValueWriter::text(std::string &out, Place place, std::string_view typed) {
+void ValueWriter::text(std::string &out, const Place &place, std::string_view typed) {
     appendInForm(out, typed, form(place, typed));
 }
 
-void ValueWriter::quoted(std::string &out, Place place, std::string_view typed) {
+void ValueWriter::composedText(std::string &out, std::size_t start, const Place &place) {
+    const ScalarForm written = form(place, std::string_view(out).substr(start));
+    if (written == ScalarForm::Plain)
+        return;
+    const std::string composed = out.substr(start);
+    out.resize(start);
+    appendInForm(out, composed, written);
+}
+
+void ValueWriter::quoted(std::string &out, const Place &place, std::string_view typed) {
     if (holdsUnwritableCharacter(typed))
         refuseUnwritable(place, typed);
     else
         appendSingleQuoted(out, typed);
 }
 
-void ValueWriter::number(std::string &out, Place place, std::string_view typed) {
+void ValueWriter::listItem(std::string &out, const Place &place, std::string_view typed) {
+    appendListItemInForm(out, typed, form(place, typed));
+}
+
+void ValueWriter::quotedListItem(std::string &out, const Place &place, std::string_view typed) {
+    if (holdsUnwritableCharacter(typed))
+        refuseUnwritable(place, typed);
+    else
+        appendListItemInForm(out, typed, ScalarForm::Quoted);
+}
+
+void ValueWriter::number(std::string &out, const Place &place, std::string_view typed) {
     // Most values here are numbers, so they are tried first; the check for unwritable
     // characters can wait, as no text that holds one folds into a number.
     if (appendDecimalNumber(out, typed))
@@ -108,7 +142,7 @@ void ValueWriter::number(std::string &out, Place place, std::string_view typed) 
     appendInForm(out, typed, written);
 }
 
-void ValueWriter::optionValue(std::string &out, Place place, std::string_view typed) {
+void ValueWriter::optionValue(std::string &out, const Place &place, std::string_view typed) {
     // A boolean word holds no unwritable character; any other text meets that check as a
     // number.
     if (resolvesToBool(typed))
@@ -117,7 +151,7 @@ void ValueWriter::optionValue(std::string &out, Place place, std::string_view ty
         number(out, place, typed);
 }
 
-void ValueWriter::identifier(std::string &out, Place place, std::string_view typed) {
+void ValueWriter::identifier(std::string &out, const Place &place, std::string_view typed) {
     const ScalarForm written = form(place, typed);
     if (written == ScalarForm::Unwritable)
         return;

@@ -35,19 +35,26 @@ class Place {
 class ValueWriter {
   public:
     // A text: as typed when it reads back as typed, else single-quoted.
-    void text(std::string &out, Place place, std::string_view typed);
+    void text(std::string &out, const Place &place, std::string_view typed);
+    // A text composed at the end of out, from start on: left as it is when it reads back as
+    // composed, else single-quoted in its place.
+    void composedText(std::string &out, std::size_t start, const Place &place);
     // A text that is always single-quoted, as display names and kill messages are.
-    void quoted(std::string &out, Place place, std::string_view typed);
+    void quoted(std::string &out, const Place &place, std::string_view typed);
+    // A line of a block list ("  - " and the line end around it), its value as text() and
+    // quoted() write it.
+    void listItem(std::string &out, const Place &place, std::string_view typed);
+    void quotedListItem(std::string &out, const Place &place, std::string_view typed);
     // A number: a decimal number typed (full-width digits too) in ASCII digits; a text that is
     // no number as a text; refused when the reader would take it for another number, a date
     // or a boolean ("010", "1_000", "0x1F", "12:30", "2024-01-01", "yes").
-    void number(std::string &out, Place place, std::string_view typed);
+    void number(std::string &out, const Place &place, std::string_view typed);
     // An option's value: a boolean word as typed (the option is a yes/no one), else as number.
-    void optionValue(std::string &out, Place place, std::string_view typed);
+    void optionValue(std::string &out, const Place &place, std::string_view typed);
     // The internal name a config entry is known by, which is also its file name: refused when
     // it holds a blank or a ".", which the server reads as a nested section, or reads as a
     // number, boolean or null.
-    void identifier(std::string &out, Place place, std::string_view typed);
+    void identifier(std::string &out, const Place &place, std::string_view typed);
 
     bool refused() const { return !warning_.empty(); }
     // The first refusal, with the place and the text as the user can see it.
@@ -55,9 +62,9 @@ class ValueWriter {
 
   private:
     // The form the text is written in; an unwritable text is refused.
-    ScalarForm form(Place place, std::string_view typed);
-    void refuseUnwritable(Place place, std::string_view typed);
-    void refuse(Place place, std::string_view typed, std::string_view why);
+    ScalarForm form(const Place &place, std::string_view typed);
+    void refuseUnwritable(const Place &place, std::string_view typed);
+    void refuse(const Place &place, std::string_view typed, std::string_view why);
 
     std::string warning_;
 };

@@ -213,15 +213,17 @@ TextScan scanText(std::string_view text) {
 
 } // namespace
 
-std::string doubleSingleQuotes(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
+void appendDoubledSingleQuotes(std::string &out, std::string_view text) {
+    for (std::size_t start = 0;;) {
+        const std::size_t quote = text.find('\'', start);
+        if (quote == std::string_view::npos) {
+            out += text.substr(start);
+            return;
+        }
+        out += text.substr(start, quote + 1 - start);
+        out += '\'';
+        start = quote + 1;
     }
-    return out;
 }
 
 std::string singleQuoted(std::string_view text) {
@@ -232,16 +234,7 @@ std::string singleQuoted(std::string_view text) {
 
 void appendSingleQuoted(std::string &out, std::string_view text) {
     out += '\'';
-    for (std::size_t start = 0;;) {
-        const std::size_t quote = text.find('\'', start);
-        if (quote == std::string_view::npos) {
-            out += text.substr(start);
-            break;
-        }
-        out += text.substr(start, quote + 1 - start);
-        out += '\'';
-        start = quote + 1;
-    }
+    appendDoubledSingleQuotes(out, text);
     out += '\'';
 }
 

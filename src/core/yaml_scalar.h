@@ -10,8 +10,8 @@
 // 1.1) reads back what was typed.
 namespace core {
 
-// The inside of a YAML single-quoted scalar: each single quote is doubled.
-std::string doubleSingleQuotes(std::string_view text);
+// The inside of a YAML single-quoted scalar, appended to out: each single quote is doubled.
+void appendDoubledSingleQuotes(std::string &out, std::string_view text);
 
 // The text single-quoted, inner quotes doubled.
 std::string singleQuoted(std::string_view text);

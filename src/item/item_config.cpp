@@ -24,40 +24,42 @@ void writeLoreBlock(std::string &out, std::string_view description, core::ValueW
     std::size_t start = 0;
     for (std::size_t i = 0; start < description.size(); ++i) {
         const std::size_t end = std::min(description.find(core::crlf, start), description.size());
-        out += "  - ";
         // Quoted where it would not read back as typed; so is an empty line, which would
         // otherwise read back as null and drop out of the lore.
-        writer.text(out, core::Place::row("物品描述", i), description.substr(start, end - start));
-        out += "\r\n";
+        writer.listItem(out, core::Place::row("物品描述", i),
+                        description.substr(start, end - start));
         start = end + core::crlf.size();
     }
 }
 
+// A row under its slot's header. The row text carries four blanks for the list; there it
+// needs six.
+void writeAttributeRow(std::string &out, std::string_view text, const core::Place &place,
+                       core::ValueWriter &writer) {
+    out += "  ";
+    const std::size_t colon = text.find(": ");
+    if (colon == std::string_view::npos) {
+        out += text;
+    } else {
+        // The key and its blank as composed; an empty value stays empty.
+        out += text.substr(0, colon + 2);
+        if (colon + 2 < text.size())
+            writer.number(out, place, text.substr(colon + 2));
+    }
+    out += "\r\n";
+}
+
+// The rows grouped by slot, each slot's from the bottom row up, straight into out: one walk
+// over the rows for each slot they use. A refusal names the first row in that order.
 void writeAttributeBlock(std::string &out, const std::vector<core::ListEntry> &rows,
                          core::ValueWriter &writer) {
-    std::array<std::string, attributeSlots.size()> sections;
-    for (std::size_t i = rows.size(); i-- > 0;) {
-        const core::ListEntry &row = rows[i];
-        if (!core::tableRow(attributeSlots, row.tag))
-            continue;
-        // The row text carries four blanks for the list; under the slot header it needs six.
-        std::string &section = sections[static_cast<std::size_t>(row.tag)];
-        section += "  ";
-        const std::string_view text = row.text;
-        const std::size_t colon = text.find(": ");
-        if (colon == std::string_view::npos) {
-            section += text;
-        } else {
-            // The key and its blank as composed; an empty value stays empty.
-            section += text.substr(0, colon + 2);
-            if (colon + 2 < text.size())
-                writer.number(section, core::Place::row("物品属性列表", i), text.substr(colon + 2));
-        }
-        section += "\r\n";
-    }
+    std::array<bool, attributeSlots.size()> used{};
+    for (const core::ListEntry &row : rows)
+        if (core::tableRow(attributeSlots, row.tag))
+            used[static_cast<std::size_t>(row.tag)] = true;
     bool headerWritten = false;
-    for (std::size_t slot = 0; slot < sections.size(); ++slot) {
-        if (sections[slot].empty())
+    for (std::size_t slot = 0; slot < used.size(); ++slot) {
+        if (!used[slot])
             continue;
         if (!headerWritten)
             out += "  Attributes:\r\n";
@@ -65,7 +67,9 @@ void writeAttributeBlock(std::string &out, const std::vector<core::ListEntry> &r
         out += "    ";
         out += attributeSlots[slot].key;
         out += ":\r\n";
-        out += sections[slot];
+        for (std::size_t i = rows.size(); i-- > 0;)
+            if (static_cast<std::size_t>(rows[i].tag) == slot)
+                writeAttributeRow(out, rows[i].text, core::Place::row("物品属性列表", i), writer);
     }
 }
 
@@ -76,13 +80,13 @@ void writeEnchantmentBlock(std::string &out, const std::vector<core::ListEntry> 
     // MythicMobs 4 reads "KEY:level"; the current documentation writes "KEY level".
     const std::string_view separator = target == core::TargetServer::Mm4 ? ":" : " ";
     out += "  Enchantments:\r\n";
-    std::string entry; // one buffer for every row
     for (std::size_t i = rows.size(); i-- > 0;) {
-        entry = rows[i].text;
-        entry += separator;
-        core::appendInteger(entry, rows[i].tag);
         out += "  - ";
-        writer.text(out, core::Place::row("物品附魔列表", i), entry);
+        const std::size_t entry = out.size();
+        out += rows[i].text;
+        out += separator;
+        core::appendInteger(out, rows[i].tag);
+        writer.composedText(out, entry, core::Place::row("物品附魔列表", i));
         out += "\r\n";
     }
 }

@@ -45,13 +45,11 @@ constexpr std::array<BaseCheck, 4> baseChecks = {{
 constexpr std::string_view listMarker = "  - ";
 
 // A row that is a whole list item ("  - exp 10 1"): its words are one value after the marker.
-void appendListItem(std::string &out, core::ValueWriter &writer, core::Place place,
+void appendListItem(std::string &out, core::ValueWriter &writer, const core::Place &place,
                     std::string_view row) {
-    out += listMarker;
     if (row.starts_with(listMarker))
         row.remove_prefix(listMarker.size());
-    writer.text(out, place, row);
-    out += "\r\n";
+    writer.listItem(out, place, row);
 }
 
 // Lists are written from their bottom row to their top row; rows are named by their place
@@ -64,7 +62,7 @@ void forRowsBottomUp(const std::vector<core::ListEntry> &rows, std::string_view 
 
 void writeDrops(std::string &out, const MobSheet &sheet, core::ValueWriter &writer) {
     forRowsBottomUp(sheet.dropRows, "掉落数据列表",
-                    [&](const core::ListEntry &row, core::Place place) {
+                    [&](const core::ListEntry &row, const core::Place &place) {
                         appendListItem(out, writer, place, row.text);
                     });
 }
@@ -73,7 +71,7 @@ void writeDrops(std::string &out, const MobSheet &sheet, core::ValueWriter &writ
 void writeOptions(std::string &out, const MobSheet &sheet, core::TargetServer target,
                   core::ValueWriter &writer) {
     forRowsBottomUp(sheet.optionRows, "属性数据列表",
-                    [&](const core::ListEntry &row, core::Place place) {
+                    [&](const core::ListEntry &row, const core::Place &place) {
                         out += "    ";
                         const std::string_view text = row.text;
                         const std::size_t colon = text.find(": ");
@@ -93,10 +91,8 @@ void writeKillMessageSection(std::string &out, const MobSheet &sheet, core::Valu
         return;
     out += "  KillMessages:\r\n";
     forRowsBottomUp(sheet.killMessageRows, "击杀信息列表",
-                    [&](const core::ListEntry &row, core::Place place) {
-                        out += listMarker;
-                        writer.quoted(out, place, row.text);
-                        out += "\r\n";
+                    [&](const core::ListEntry &row, const core::Place &place) {
+                        writer.quotedListItem(out, place, row.text);
                     });
 }
 
@@ -112,10 +108,11 @@ bool writeAiSection(std::string &out, const MobSheet &sheet, core::ValueWriter &
     if (anyGoal)
         out += "  AIGoalSelectors:\r\n";
     std::string targets;
-    forRowsBottomUp(sheet.aiRows, "AI数据列表", [&](const core::ListEntry &row, core::Place place) {
-        if (row.tag == 0 || row.tag == 1)
-            appendListItem(row.tag == 0 ? out : targets, writer, place, row.text);
-    });
+    forRowsBottomUp(sheet.aiRows, "AI数据列表",
+                    [&](const core::ListEntry &row, const core::Place &place) {
+                        if (row.tag == 0 || row.tag == 1)
+                            appendListItem(row.tag == 0 ? out : targets, writer, place, row.text);
+                    });
     if (anyGoal && !targets.empty())
         out += "\r\n";
     if (!targets.empty()) {
@@ -132,9 +129,7 @@ void writeSkillSection(std::string &out, const MobSheet &sheet, core::ValueWrite
         return;
     out += "  Skills:\r\n";
     for (std::size_t i = 0; i < sheet.skillRows.size(); ++i) {
-        out += listMarker;
-        writer.text(out, core::Place::row("技能数据列表", i), sheet.skillRows[i].text);
-        out += "\r\n";
+        writer.listItem(out, core::Place::row("技能数据列表", i), sheet.skillRows[i].text);
     }
 }
 

@@ -244,10 +244,14 @@ TEST(DecimalNumber, AsciiFormWhenTheServerReadsTheSameNumber) {
         EXPECT_EQ(core::decimalNumber(typed), ascii) << typed;
 }
 
-TEST(DoubleSingleQuotes, DoublesEveryQuote) {
-    EXPECT_EQ(core::doubleSingleQuotes("Bob's"), "Bob''s");
-    EXPECT_EQ(core::doubleSingleQuotes("''"), "''''");
-    EXPECT_EQ(core::doubleSingleQuotes("木桩"), "木桩");
+TEST(DoubledSingleQuotes, DoublesEveryQuoteAfterWhatOutHolds) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Bob's", "- Bob''s"}, {"''", "- ''''"}, {"木桩", "- 木桩"}, {"", "- "}};
+    for (const auto &[text, doubled] : cases) {
+        std::string out = "- ";
+        core::appendDoubledSingleQuotes(out, text);
+        EXPECT_EQ(out, doubled) << text;
+    }
 }
 
 } // namespace

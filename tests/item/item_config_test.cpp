@@ -148,6 +148,10 @@ TEST(ItemConfigEnchantments, KeyColonLevelFromTheBottomUp) {
         {{{"THORNS", -1}, {"LURE", 2147483647}, {"LUCK", -2147483647 - 1}},
          "  - LUCK:-2147483648\r\n  - LURE:2147483647\r\n  - THORNS:-1\r\n"},
         {{{"MENDING", 1}, {"MENDING", 1}}, "  - MENDING:1\r\n  - MENDING:1\r\n"},
+        // Quoted as the composed entry, between rows written as they are.
+        {{{"LURE", 1}, {"&x", 2}, {"LUCK", 3}}, "  - LUCK:3\r\n  - '&x:2'\r\n  - LURE:1\r\n"},
+        {{{"'x", 1}}, "  - '''x:1'\r\n"},
+        {{{"a #b", 4}}, "  - 'a #b:4'\r\n"},
     };
     for (const auto &[rows, lines] : cases)
         EXPECT_EQ(enchantmentBlock(rows), lines.empty() ? "" : "  Enchantments:\r\n" + lines);
