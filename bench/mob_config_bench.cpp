@@ -182,8 +182,9 @@ void saveConfig(benchmark::State &state, core::TargetServer target) {
     QDir(folder.path()).mkdir(QStringLiteral("mobs"));
     const storage::OutputFolder output{folder.path()};
     for (auto _ : state) {
-        const std::optional<storage::SaveRefusal> refusal = storage::saveConfigFile(
-            output, QStringLiteral("mobs"), QStringLiteral("Bench"), text, {}, target);
+        const std::optional<storage::SaveRefusal> refusal =
+            storage::saveConfigFile(output, QStringLiteral("mobs"), QStringLiteral("Bench"),
+                                    {"Bench", {}}, text, {}, target);
         state.PauseTiming();
         if (refusal)
             state.SkipWithError(refusal->text.toStdString().c_str());

@@ -23,10 +23,10 @@ EntrySave saveEntryIntoFile(std::string_view fileText, const std::optional<Loade
     const ConfigNode *own = loaded ? findEntry(document, loaded->name) : same;
     if (loaded && same && same != own)
         return {{}, "文件中已有名为“" + std::string(identifier) + "”的条目，请换一个编号！"};
+    const KeptText kept = loaded ? loaded->kept : KeptText{};
     if (!own)
-        return {appendEntry(fileText, newEntryText), {}};
-    return {spliceEntry(fileText, own->range, newEntryText, loaded ? loaded->kept : KeptText{}),
-            {}};
+        return {appendEntry(fileText, withKeptText(newEntryText, kept)), {}};
+    return {spliceEntry(fileText, own->range, newEntryText, kept), {}};
 }
 
 } // namespace core

@@ -26,8 +26,9 @@ struct EntrySave {
 
 // The file with the generated entry put in: in place of the loaded entry (renamed when the
 // identifier changed; refused when another entry already has the new name), else in place of
-// the entry with the identifier's name, else added at the end. The file is read again, so an
-// entry found by its name where it stands now; a file that cannot be read is not written.
+// the entry with the identifier's name, else added at the end. The loaded entry's kept text goes
+// with it wherever it is put. The file is read again, so an entry found by its name where it
+// stands now; a file that cannot be read is not written.
 EntrySave saveEntryIntoFile(std::string_view fileText, const std::optional<LoadedEntry> &loaded,
                             std::string_view identifier, std::string_view newEntryText);
 

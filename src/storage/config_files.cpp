@@ -106,13 +106,15 @@ std::variant<QByteArray, SaveRefusal> encodeConfigText(const std::string &text,
 }
 
 std::optional<SaveRefusal> saveConfigFile(const OutputFolder &output, const QString &folder,
-                                          const QString &identifier, const std::string &text,
+                                          const QString &fileName, const core::LoadedEntry &entry,
+                                          const std::string &text,
                                           const std::vector<core::NamedText> &texts,
                                           core::TargetServer target) {
     // First, so that a control character is named as such, not as one GBK lacks.
-    if (std::optional<SaveRefusal> refusal = refuseConfigPath(output, folder, identifier))
+    if (std::optional<SaveRefusal> refusal = refuseConfigPath(output, folder, fileName))
         return refusal;
-    std::variant<QByteArray, SaveRefusal> encoded = encodeConfigText(text, texts, target);
+    std::variant<QByteArray, SaveRefusal> encoded = encodeConfigText(
+        entry.kept.empty() ? text : core::withKeptText(text, entry.kept), texts, target);
     if (auto *refusal = std::get_if<SaveRefusal>(&encoded))
         return *refusal;
     // An empty working directory would put the folder at the file-system root.
@@ -124,11 +126,11 @@ std::optional<SaveRefusal> saveConfigFile(const OutputFolder &output, const QStr
                 "程序所在的文件夹已不存在，无法保存配置，请在存在的文件夹中重新打开程序！")};
     const QString folderPath = hostPath({*base, folder});
     const QString path =
-        hostPath({folderPath, hostPath(identifierParts(identifier)) + QStringLiteral(".yml")});
+        hostPath({folderPath, hostPath(identifierParts(fileName)) + QStringLiteral(".yml")});
     // A file already there may hold other entries, written by hand or by other tools.
     if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
-        return saveEntryIntoConfigFile(path, std::nullopt, identifier.toStdString(), text,
-                                       fileEncodingFor(target), texts);
+        return saveEntryIntoConfigFile(path, entry, entry.name, text, fileEncodingFor(target),
+                                       texts);
     return writeWholeFile(folderPath, path, std::get<QByteArray>(encoded));
 }
 

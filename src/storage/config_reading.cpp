@@ -74,8 +74,10 @@ std::optional<SaveRefusal>
 saveEntryIntoConfigFile(const QString &path, const std::optional<core::LoadedEntry> &loaded,
                         const std::string &identifier, const std::string &entryText,
                         FileEncoding encoding, const std::vector<core::NamedText> &texts) {
+    // A file gone since it was opened is written again, the entry's kept text and all.
     if (!QFileInfo(path).isFile())
-        return writeConfigFile(path, entryText, encoding, texts);
+        return writeConfigFile(
+            path, core::saveEntryIntoFile({}, loaded, identifier, entryText).text, encoding, texts);
     const std::variant<ConfigFileText, QString> read = readConfigFile(path);
     if (const auto *reason = std::get_if<QString>(&read))
         return SaveRefusal{SaveRefusal::Kind::OtherEntries, *reason};

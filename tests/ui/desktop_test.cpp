@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -23,6 +24,7 @@
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/file_chooser.h"
 #include "ui/toolkit/folder_chooser.h"
+#include "ui/toolkit/widgets.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -51,6 +53,12 @@ class DesktopTest : public GuiTest {
     QString serverFolder() {
         EXPECT_TRUE(QDir(workPath(QString())).mkpath(QStringLiteral("server/plugins/MythicMobs")));
         return QDir::toNativeSeparators(workPath("server/plugins/MythicMobs"));
+    }
+    void plant(const QString &relative, const QByteArray &bytes) {
+        ASSERT_TRUE(QDir(workPath(QString())).mkpath(QFileInfo(relative).path()));
+        QFile file(workPath(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
     void chooseFolder(const QString &folder) {
         ui::setFolderChooser([folder](const QString &) { return folder; });
@@ -244,6 +252,53 @@ TEST_F(DesktopTest, SaveAsWritesInsideTheMobsFolderOnly) {
     EXPECT_FALSE(QFileInfo::exists(workPath("elsewhere.yml")));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].warning);
+}
+
+// After 另存为 the sheet is the entry in the copy: the keys the sheet cannot show went along,
+// and 保存 writes there, no longer into the file it was opened from.
+TEST_F(DesktopTest, SaveAsOfAnOpenedEntryCarriesItsOtherKeysAndSavesThereFromThen) {
+    ui::MainWindow &window = openMainWindow();
+    const QByteArray original =
+        "Knight:\n  Type: ZOMBIE\n  Display: '&6Knight'\n  Health: 40\n"
+        "  Damage: 8\n  Faction: Undead\n  DamageModifiers:\n  - FIRE 0.5\n";
+    plant("MythicMobs/mobs/old.yml", original);
+    window.openConfigFile(workPath("MythicMobs/mobs/old.yml"));
+    ASSERT_EQ(ui::readText(find<QLineEdit>("怪物编号框")), QStringLiteral("Knight"));
+
+    const QString mobs = workPath("MythicMobs/mobs");
+    ui::setSaveFileChooser([mobs](const QString &) { return mobs + "/Copy.yml"; });
+    action("另存为菜单项")->trigger();
+    const QByteArray copy = readFile("MythicMobs/mobs/Copy.yml");
+    EXPECT_TRUE(copy.startsWith("Knight:\r\n")) << copy.constData();
+    EXPECT_TRUE(copy.contains("  Faction: Undead\r\n  DamageModifiers:\r\n  - FIRE 0.5\r\n"))
+        << copy.toPercentEncoding().constData();
+
+    type("怪物血量框", "50");
+    action("保存菜单项")->trigger();
+    EXPECT_TRUE(readFile("MythicMobs/mobs/Copy.yml").contains("  Health: 50\r\n"));
+    EXPECT_TRUE(readFile("MythicMobs/mobs/Copy.yml").contains("  Faction: Undead\r\n"));
+    EXPECT_EQ(readFile("MythicMobs/mobs/old.yml"), original);
+    EXPECT_FALSE(QFileInfo::exists(workPath("MythicMobs/mobs/Knight.yml")));
+    // Removed behind the program's back, the file is written again whole.
+    ASSERT_TRUE(QFile::remove(workPath("MythicMobs/mobs/Copy.yml")));
+    action("保存菜单项")->trigger();
+    EXPECT_TRUE(readFile("MythicMobs/mobs/Copy.yml").contains("  Faction: Undead\r\n"));
+    for (const testsupport::RecordedMessage &message : messages)
+        EXPECT_FALSE(message.warning) << message.text.toStdString();
+}
+
+// The entry of the file a copy goes into is found by the sheet's identifier, not by the file's
+// name: the other entries stay.
+TEST_F(DesktopTest, SaveAsIntoAFileOfOtherEntriesAddsTheSheetsOwn) {
+    openMainWindow();
+    const QByteArray boss = "Boss:\r\n  Type: ZOMBIE\r\n";
+    plant("MythicMobs/mobs/Boss.yml", boss);
+    fillDummy();
+    const QString mobs = workPath("MythicMobs/mobs");
+    ui::setSaveFileChooser([mobs](const QString &) { return mobs + "/Boss.yml"; });
+    action("另存为菜单项")->trigger();
+    const QByteArray file = readFile("MythicMobs/mobs/Boss.yml");
+    EXPECT_TRUE(file.startsWith(boss + "\r\nDummy:\r\n")) << file.constData();
 }
 
 TEST_F(DesktopTest, AboutNamesVersionLicenceAndFolder) {

@@ -184,8 +184,8 @@ void ItemWindow::onItemGenerateClicked() {
                           loaded_->path, loaded_->entry, sheet.identifier, shared_.itemConfigText,
                           loaded_->encoding, item::itemSheetTexts(sheet))
                     : storage::saveConfigFile(shared_.output, folder, toQString(sheet.identifier),
-                                              shared_.itemConfigText, item::itemSheetTexts(sheet),
-                                              shared_.target)) {
+                                              {sheet.identifier, {}}, shared_.itemConfigText,
+                                              item::itemSheetTexts(sheet), shared_.target)) {
         showMessage(refusal->text, true);
         return;
     }

@@ -220,8 +220,8 @@ void MainWindow::onMobGenerateClicked() {
                                                        sheet.identifier, texts_.mobConfigText,
                                                        loaded_->encoding, mob::mobSheetTexts(sheet))
                     : storage::saveConfigFile(texts_.output, folder, toQString(sheet.identifier),
-                                              texts_.mobConfigText, mob::mobSheetTexts(sheet),
-                                              texts_.target)) {
+                                              {sheet.identifier, {}}, texts_.mobConfigText,
+                                              mob::mobSheetTexts(sheet), texts_.target)) {
         showMessage(refusal->text, true);
         return;
     }

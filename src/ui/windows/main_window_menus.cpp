@@ -196,18 +196,18 @@ void MainWindow::onOpenOutputFolderChosen() {
 void MainWindow::onSaveAsChosen() {
     const QString folder = QStringLiteral("mobs");
     const QString folderPath = storage::configFolderPath(texts_.output, folder);
-    const std::optional<QString> path = chooseSaveFile(this, QStringLiteral("另存为"), folderPath,
-                                                       QStringLiteral("MythicMobs 配置 (*.yml)"));
-    if (!path)
+    const std::optional<QString> chosen = chooseSaveFile(this, QStringLiteral("另存为"), folderPath,
+                                                         QStringLiteral("MythicMobs 配置 (*.yml)"));
+    if (!chosen)
         return;
     // The file's name below mobs plays the part of the identifier: the same checks hold.
-    QString name = QDir(folderPath).relativeFilePath(*path);
+    QString name = QDir(folderPath).relativeFilePath(*chosen);
     if (name.endsWith(QStringLiteral(".yml"), Qt::CaseInsensitive))
         name.chop(4);
     if (QFileInfo(name).isAbsolute() ||
         storage::judgeIdentifier(name) == storage::IdentifierUse::LeavesFolder) {
         showMessage(QStringLiteral("文件“%1”不在%2文件夹中，请在其中选择文件！")
-                        .arg(QDir::toNativeSeparators(*path), folderPath),
+                        .arg(QDir::toNativeSeparators(*chosen), folderPath),
                     true);
         return;
     }
@@ -215,16 +215,21 @@ void MainWindow::onSaveAsChosen() {
     generateMobConfig(sheet);
     if (!texts_.mobConfigReady)
         return;
+    // The keys of an opened entry that the sheet cannot show go into the copy too.
+    const core::LoadedEntry entry{sheet.identifier,
+                                  loaded_ ? loaded_->entry.kept : core::KeptText{}};
     if (const auto refusal =
-            storage::saveConfigFile(texts_.output, folder, name, texts_.mobConfigText,
+            storage::saveConfigFile(texts_.output, folder, name, entry, texts_.mobConfigText,
                                     mob::mobSheetTexts(sheet), texts_.target)) {
         showMessage(refusal->text, true);
         return;
     }
+    // From now on the sheet is the entry in the new file, which 保存 writes back into.
+    const QString path = storage::hostPath({folderPath, name + QStringLiteral(".yml")});
+    loaded_ = storage::LoadedConfigFile{path, storage::fileEncodingFor(texts_.target), entry};
     savedSheet_ = sheet;
-    showMessage(QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!")
-                    .arg(storage::hostPath({folderPath, name + QStringLiteral(".yml")})),
-                false);
+    storage::rememberRecentFile({path, storage::ConfigKind::Mob});
+    showMessage(QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!").arg(path), false);
 }
 
 void MainWindow::showOutputStatus() {
