@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,38 @@ TEST(TextBoxTest, CancellingALongPasteLeavesTheBoxAsItWas) {
     EXPECT_EQ(box.toPlainText(), QStringLiteral("before[selected]after"));
     EXPECT_EQ(box.textCursor().selectedText(), QStringLiteral("[selected]"));
     EXPECT_FALSE(box.isReadOnly());
+}
+
+// While the slices go in, a click in another window does nothing: it could close the window
+// the box is in, as the main window closes the item window.
+TEST(TextBoxTest, OtherWindowsWaitForALongPaste) {
+    QPushButton other(QStringLiteral("关闭"));
+    other.resize(100, 40);
+    other.show();
+    int clicks = 0;
+    QObject::connect(&other, &QPushButton::clicked, [&clicks] { ++clicks; });
+    ui::TextBox box;
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    // The click comes once the progress dialog shows, which a slow paste takes to come.
+    bool clickedWhileShown = false;
+    QObject::connect(box.document(), &QTextDocument::contentsChanged, &box, [&] {
+        auto *progress = box.findChild<QProgressDialog *>();
+        if (!progress)
+            return;
+        progress->setMinimumDuration(0);
+        if (progress->isVisible() && !clickedWhileShown) {
+            clickedWhileShown = true;
+            QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(50, 20));
+        }
+    });
+    QApplication::clipboard()->setText(longPaste());
+    box.paste();
+    ASSERT_TRUE(clickedWhileShown);
+    EXPECT_EQ(clicks, 0);
+    // Afterwards the other window takes clicks again.
+    QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(50, 20));
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

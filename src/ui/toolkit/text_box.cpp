@@ -19,7 +19,8 @@ void TextBox::insertFromMimeData(const QMimeData *source) {
 void TextBox::insertInSlices(const QString &text) {
     QProgressDialog progress(QStringLiteral("正在粘贴…"), QStringLiteral("取消"), 0, 100, this);
     progress.setWindowTitle(QStringLiteral("Veltrane"));
-    progress.setWindowModality(Qt::WindowModal);
+    // Every window waits, not only this box's: another could close it while the loop runs.
+    progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(500);
     // The user's edits would land between the slices and split the paste's undo step.
     setReadOnly(true);
