@@ -445,8 +445,8 @@ std::string keptInLineEnds(std::string_view kept, LineEnd lineEnd) {
         ++crlfs;
     if (lineEnd == LineEnd::Lf && crlfs == lineEnds)
         return withLineEnds(kept, LineEnd::Lf);
-    std::string out;
     if (lineEnd == LineEnd::CrLf && crlfs == 0) {
+        std::string out;
         for (const char c : kept) {
             if (c == '\n')
                 out += '\r';
