@@ -188,6 +188,8 @@ TEST(TargetServerFiles, ItemFieldsReadBackAsTypedOrAreRefused) {
             sheet.material = c.typed;
             sheet.displayName = c.typed;
             sheet.description = "first\r\n" + c.typed;
+            // The dialog offers only its table's keys; a row is checked as composed all the same.
+            sheet.enchantmentRows = {{c.typed, 3}};
             const item::ItemGeneration generation = item::generateItemConfig(sheet, target);
             if (!c.refusal.empty()) {
                 EXPECT_NE(generation.warning.find(c.refusal), std::string::npos);
@@ -201,6 +203,9 @@ TEST(TargetServerFiles, ItemFieldsReadBackAsTypedOrAreRefused) {
                 ASSERT_NE(leaf, nullptr) << path << "\n" << tree.dump();
                 EXPECT_EQ(leaf->value, c.readsAs) << path;
             }
+            const testsupport::ServerLeaf *enchantment = tree.find("Gem.Enchantments[0]");
+            ASSERT_NE(enchantment, nullptr) << tree.dump();
+            EXPECT_EQ(enchantment->value, c.readsAs + (target == TargetServer::Mm4 ? ":3" : " 3"));
         }
         for (const Hostile &c : numberCases) {
             SCOPED_TRACE(c.typed);
