@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Veltrane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
+#include <variant>
 
 #include <gtest/gtest.h>
 
+#include "core/entry_save.h"
+#include "mob/mob_config.h"
+#include "mob/mob_reader.h"
 #include "support/fixtures.h"
 #include "support/server_reader.h"
 
@@ -42,6 +46,43 @@ TEST(EditedFileOnTheServer, HasTheChangeAndKeepsTheRest) {
         ASSERT_NE(leaf, nullptr) << c.file << ' ' << c.path << '\n' << tree.dump();
         EXPECT_EQ(leaf->type, c.type) << c.path;
         EXPECT_EQ(leaf->value, c.value) << c.path;
+    }
+}
+
+// An opened entry saved into another file, as 另存为 does: the keys the sheet has no field
+// for go along into a file of other line ends, alone or after the entries already there.
+TEST(EditedFileOnTheServer, AnEntryCopiedElsewhereKeepsWhatTheSheetCannotShow) {
+    SKIP_WITHOUT_SERVER_READER();
+    const std::string crypt = testsupport::fixtureBytes("several_mobs.yml");
+    const auto document = core::readConfigDocument(crypt);
+    ASSERT_TRUE(std::holds_alternative<core::ConfigDocument>(document));
+    const core::TextRange knight = std::get<core::ConfigDocument>(document).entries[0].range;
+    const auto reading =
+        mob::readMobEntry(std::string_view(crypt).substr(knight.begin, knight.end - knight.begin));
+    ASSERT_TRUE(std::holds_alternative<mob::MobReading>(reading));
+    const mob::MobReading &read = std::get<mob::MobReading>(reading);
+    const std::string entry =
+        mob::generateMobConfig(read.sheet, read.entityTypeKey, core::TargetServer::Mm5).text;
+    const core::LoadedEntry loaded{"SkeletalKnight", read.kept};
+    for (const std::string into : {"", "Boss:\r\n  Type: ZOMBIE\r\n"}) {
+        SCOPED_TRACE(into);
+        const core::EntrySave save = core::saveEntryIntoFile(into, loaded, "SkeletalKnight", entry);
+        ASSERT_TRUE(save.ready()) << save.warning;
+        const testsupport::ServerTree tree =
+            testsupport::readAsServer(save.text, testsupport::ServerCharset::Utf8);
+        ASSERT_TRUE(tree.loaded()) << tree.error << '\n' << save.text;
+        for (const auto &[path, value] : {std::pair{"SkeletalKnight.Faction", "Undead"},
+                                          {"SkeletalKnight.DamageModifiers[1]", "FALL 0"},
+                                          {"SkeletalKnight.Options.ReviveHealth", "true"},
+                                          {"SkeletalKnight.Health", "40"}}) {
+            const testsupport::ServerLeaf *leaf = tree.find(path);
+            ASSERT_NE(leaf, nullptr) << path << '\n' << tree.dump();
+            EXPECT_EQ(leaf->value, value) << path;
+        }
+        if (!into.empty()) {
+            ASSERT_NE(tree.find("Boss.Type"), nullptr) << tree.dump();
+            EXPECT_EQ(tree.find("Boss.Type")->value, "ZOMBIE");
+        }
     }
 }
 
