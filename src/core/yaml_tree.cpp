@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/yaml_tree.h"
 
+#include <algorithm>
+
 namespace core::yaml {
 namespace {
 
@@ -74,6 +76,27 @@ NodeId findKey(const Tree &tree, std::string_view text, NodeId mapping, std::str
         child = tree.nextSibling(value);
     }
     return found;
+}
+
+LineIndex::LineIndex(std::string_view text) {
+    starts_.push_back(0);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            starts_.push_back(i + 1);
+    }
+}
+
+std::size_t LineIndex::line(std::size_t offset) const {
+    return static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), offset) -
+                                    starts_.begin());
+}
+
+std::size_t LineIndex::column(std::string_view text, std::size_t offset) const {
+    std::size_t column = 1;
+    for (std::size_t i = lineStart(line(offset)); i < offset && i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            ++column;
+    return column;
 }
 
 } // namespace core::yaml

@@ -93,7 +93,24 @@ inline constexpr int maximumNesting = 50;
 // without recursion, however deeply it nests.
 std::variant<Tree, ParseError> parse(std::string_view text);
 
-// The mapping's value under the key, matched exactly; or nothing (an id past the tree).
+// The mapping's value under the key, matched exactly; or nothing (an id past the tree). With
+// two equal keys, the last, which is the one the server keeps.
 NodeId findKey(const Tree &tree, std::string_view text, NodeId mapping, std::string_view key);
+
+// Lines of a text, for telling the user where something is: CR LF, LF and a lone CR each end a
+// line, as the server counts them.
+class LineIndex {
+  public:
+    explicit LineIndex(std::string_view text);
+    // The line (from 1) holding the byte at offset, and the column (from 1, in characters).
+    std::size_t line(std::size_t offset) const;
+    std::size_t column(std::string_view text, std::size_t offset) const;
+    // Where the line (from 1) starts.
+    std::size_t lineStart(std::size_t line) const { return starts_[line - 1]; }
+    std::size_t lineCount() const { return starts_.size(); }
+
+  private:
+    std::vector<std::size_t> starts_;
+};
 
 } // namespace core::yaml
