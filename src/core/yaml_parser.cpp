@@ -39,6 +39,7 @@ struct Event {
     Mark start;              // the anchor or tag, else the content
     std::size_t content = 0; // where the content begins
     Mark end;
+    std::size_t indicator = static_cast<std::size_t>(-1); // a block list item's "-"
     std::string anchor;         // an alias: the anchor it names
     Style style = Style::Plain; // a collection: Block or Flow
     detail::CommentKind comment = detail::CommentKind::Block;
@@ -216,13 +217,14 @@ class Parser {
                 if (scanner_.check(TokenKind::Comment))
                     return comment(scanner_.next());
                 if (!checkAny({TokenKind::BlockEntry, TokenKind::BlockEnd})) {
+                    const std::size_t dash = state_.mark.pos - 1;
                     states_.push_back({StateKind::BlockSequenceEntryKey});
-                    return node(true, false);
+                    return withIndicator(node(true, false), dash);
                 }
                 {
                     const Mark at = state_.mark;
                     state_ = {StateKind::BlockSequenceEntryKey};
-                    return emptyScalar(at);
+                    return withIndicator(emptyScalar(at), at.pos - 1);
                 }
             case StateKind::IndentlessSequenceEntryKey:
                 if (scanner_.check(TokenKind::Comment))
@@ -242,13 +244,14 @@ class Parser {
                     return comment(scanner_.next());
                 if (!checkAny({TokenKind::BlockEntry, TokenKind::Key, TokenKind::Value,
                                TokenKind::BlockEnd})) {
+                    const std::size_t dash = state_.mark.pos - 1;
                     states_.push_back({StateKind::IndentlessSequenceEntryKey});
-                    return node(true, false);
+                    return withIndicator(node(true, false), dash);
                 }
                 {
                     const Mark at = state_.mark;
                     state_ = {StateKind::IndentlessSequenceEntryKey};
-                    return emptyScalar(at);
+                    return withIndicator(emptyScalar(at), at.pos - 1);
                 }
             case StateKind::BlockMappingFirstKey:
                 scanner_.next();
@@ -421,6 +424,12 @@ class Parser {
     static Event comment(const Token &token) {
         Event event = simpleEvent(EventKind::Comment, token.start, token.end);
         event.comment = token.comment;
+        return event;
+    }
+
+    // A block list's item, with the place of its "-".
+    static Event withIndicator(Event event, std::size_t dash) {
+        event.indicator = dash;
         return event;
     }
 
@@ -820,6 +829,9 @@ class Composer {
         node.end = static_cast<Offset>(event.end.pos);
         node.style = event.style;
         node.empty = event.empty;
+        node.indicator = event.indicator == static_cast<std::size_t>(-1)
+                             ? node.propsBegin
+                             : static_cast<Offset>(event.indicator);
         switch (event.kind) {
         case EventKind::Alias: {
             const auto anchor = anchors_.find(event.anchor);

@@ -31,6 +31,7 @@ enum class Style : std::uint8_t {
 };
 
 struct Node {
+    Offset indicator = 0;  // a block list item's "-"; propsBegin for any other node
     Offset propsBegin = 0; // the anchor and tag ("&hp !!int "); begin when there are none
     Offset begin = 0;      // the content: a scalar's first quote or character, a collection's
     Offset end = 0;        // first entry or bracket; end is past its last character

@@ -8,27 +8,11 @@
 #include "core/table_row.h"
 #include "core/value_writer.h"
 #include "mob/entity_types.h"
+#include "mob/equipment_slots.h"
 #include "mob/mob_options.h"
 
 namespace mob {
 namespace {
-
-struct EquipmentField {
-    std::string MobSheet::*field;
-    std::string_view caption;
-    std::string_view oldSlot; // "BOW:0": the slot number MythicMobs 4 reads
-    std::string_view slot;    // "BOW HAND": the slot name MythicMobs 5 reads
-};
-
-// In the order they are written.
-constexpr std::array<EquipmentField, 6> equipmentFields = {{
-    {&MobSheet::chestplate, "胸甲", ":3", " CHEST"},
-    {&MobSheet::mainHand, "主手", ":0", " HAND"},
-    {&MobSheet::helmet, "头盔", ":4", " HEAD"},
-    {&MobSheet::offHand, "副手", ":5", " OFFHAND"},
-    {&MobSheet::boots, "靴子", ":1", " FEET"},
-    {&MobSheet::leggings, "护腿", ":2", " LEGS"},
-}};
 
 struct BaseCheck {
     std::string MobSheet::*field;
@@ -154,13 +138,10 @@ std::string resolveEntityTypeKey(int selectedIndex, std::string_view previousKey
 std::string buildEquipmentSection(const MobSheet &sheet, core::TargetServer target,
                                   core::ValueWriter &writer) {
     std::string entries;
-    for (const EquipmentField &slot : equipmentFields) {
+    for (const EquipmentSlot &slot : equipmentSlots) {
         const std::string &text = sheet.*slot.field;
-        if (text.empty())
-            continue;
-        const std::string entry =
-            text + std::string(target == core::TargetServer::Mm4 ? slot.oldSlot : slot.slot);
-        appendListItem(entries, writer, slot.caption, entry);
+        if (!text.empty())
+            appendListItem(entries, writer, slot.caption, equipmentLine(text, slot, target));
     }
     if (entries.empty())
         return entries;
@@ -218,7 +199,7 @@ std::vector<core::NamedText> mobSheetTexts(const MobSheet &sheet) {
         {"怪物血量", sheet.health},
         {"怪物伤害", sheet.damage},
     };
-    for (const EquipmentField &slot : equipmentFields)
+    for (const EquipmentSlot &slot : equipmentSlots)
         texts.push_back({std::string(slot.caption), sheet.*slot.field});
     core::addRowTexts(texts, "掉落数据列表", sheet.dropRows);
     core::addRowTexts(texts, "属性数据列表", sheet.optionRows);
