@@ -14,4 +14,8 @@ struct ListEntry {
     friend bool operator==(const ListEntry &, const ListEntry &) = default;
 };
 
+// Added to a row's tag when the row holds an item the sheet cannot show as a value (a mapping
+// written in a list, say) as the file holds it: kept as it is, never converted.
+inline constexpr int rawRowTag = 0x100;
+
 } // namespace core

@@ -183,16 +183,16 @@ bool Editor::insertItem(NodeId sequence, std::size_t before, std::string_view wr
             edits_.push_back({tree_.node(items[before]).propsBegin,
                               tree_.node(items[before]).propsBegin, value + ", "});
         else
-            edits_.push_back({tree_.node(items.back()).end, tree_.node(items.back()).end,
-                              ", " + value});
+            edits_.push_back(
+                {tree_.node(items.back()).end, tree_.node(items.back()).end, ", " + value});
         return true;
     }
     const Node &neighbour = tree_.node(items[std::min(before, items.size() - 1)]);
     if (!onlyBlanksBefore(neighbour.indicator))
         return false;
     // The neighbour's dash and the blanks after it, unless its value starts on the next line.
-    std::string gap(text_.substr(neighbour.indicator + 1,
-                                 neighbour.propsBegin - neighbour.indicator - 1));
+    std::string gap(
+        text_.substr(neighbour.indicator + 1, neighbour.propsBegin - neighbour.indicator - 1));
     if (gap.empty() || gap.find_first_of("\r\n") != std::string::npos)
         gap = " ";
     const std::string line =
@@ -325,8 +325,8 @@ void alignMiddle(std::span<const std::string> before, std::span<const std::strin
     };
     for (std::size_t i = n; i-- > 0;)
         for (std::size_t j = m; j-- > 0;)
-            at(i, j) = before[i] == after[j] ? at(i + 1, j + 1) + 1
-                                             : std::max(at(i + 1, j), at(i, j + 1));
+            at(i, j) =
+                before[i] == after[j] ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
     std::size_t i = 0, j = 0;
     while (i < n || j < m) {
         // On a tie the removal comes first, so that a changed item reads as one replacement.

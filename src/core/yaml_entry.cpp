@@ -116,4 +116,110 @@ std::string doubleQuoted(std::string_view text) {
     return out + "\"";
 }
 
+EntryEditor::EntryEditor(const Entry &entry) : entry_(entry), editor_(entry.text, *entry.tree) {}
+
+void EntryEditor::refuse(std::string message) {
+    if (refusal_.empty())
+        refusal_ = std::move(message);
+}
+
+bool EntryEditor::hasKey(std::string_view key) const {
+    return entry_.hasMapping() &&
+           lastPair(pairsOf(entry_.text, *entry_.tree, mapping()), key).has_value();
+}
+
+void EntryEditor::addPair(std::string_view key, NewValue value) {
+    // A key the sheet could not read stays as it is: a second one would hide it on the server.
+    if (hasKey(key)) {
+        refuse("“" + std::string(key) + "”在文件中的写法本程序无法编辑，请在文本编辑器中修改");
+        return;
+    }
+    added_.push_back({std::string(key), std::move(value)});
+}
+
+void EntryEditor::setScalar(const std::optional<Pair> &pair, std::string_view key,
+                            const Written &now) {
+    if (!pair) {
+        if (!now.value.empty())
+            addPair(key, NewValue::ofScalar(now.fresh));
+        return;
+    }
+    if (now.value.empty()) {
+        if (!editor_.removePair(mapping(), pair->index))
+            refuse("“" + std::string(key) + "”所在的行还有别的内容，无法单独删除");
+        return;
+    }
+    editor_.replaceScalar(pair->value,
+                          writtenLike(entry_.tree->node(pair->value), now.value, now.fresh));
+}
+
+void EntryEditor::setList(const std::optional<Pair> &pair, std::string_view key,
+                          std::span<const std::string> before, std::span<const std::string> after,
+                          const std::vector<Written> &written) {
+    std::vector<std::string> fresh;
+    for (const Written &row : written)
+        fresh.push_back(row.fresh);
+    if (!pair) {
+        if (!after.empty())
+            addPair(key, NewValue::ofList(std::move(fresh)));
+        return;
+    }
+    const Tree &tree = *entry_.tree;
+    const NodeId list = tree.target(pair->value);
+    if (tree.node(list).kind != NodeKind::Sequence) {
+        // An empty key ("Drops:", "Drops: ~") gets its first rows.
+        if (!after.empty() && !editor_.setValue(mapping(), pair->index, NewValue::ofList(fresh)))
+            refuse("“" + std::string(key) + "”在文件中的写法本程序无法编辑，请在文本编辑器中修改");
+        return;
+    }
+    if (after.empty()) {
+        if (!editor_.removePair(mapping(), pair->index))
+            refuse("“" + std::string(key) + "”所在的行还有别的内容，无法单独删除");
+        return;
+    }
+    const std::vector<NodeId> items = tree.children(list);
+    bool done = true;
+    for (const ListStep &step : alignLists(before, after)) {
+        switch (step.kind) {
+        case ListStep::Kind::Keep:
+            break;
+        case ListStep::Kind::Remove:
+            done = editor_.removeItem(list, step.before) && done;
+            break;
+        case ListStep::Kind::Replace:
+            if (tree.node(items[step.before]).kind == NodeKind::Scalar) {
+                editor_.replaceScalar(items[step.before], writtenLike(tree.node(items[step.before]),
+                                                                      written[step.after].value,
+                                                                      written[step.after].fresh));
+            } else {
+                done = editor_.removeItem(list, step.before) && done;
+                done = editor_.insertItem(list, step.before, fresh[step.after]) && done;
+            }
+            break;
+        case ListStep::Kind::Insert:
+            done = editor_.insertItem(list, step.before, fresh[step.after]) && done;
+            break;
+        }
+    }
+    if (!done)
+        refuse("“" + std::string(key) + "”的列表项与别的内容写在同一行，本程序无法单独修改");
+}
+
+EntryEdits EntryEditor::finish() {
+    if (!added_.empty()) {
+        if (entry_.hasMapping()) {
+            for (const NewPair &pair : added_)
+                editor_.appendPair(mapping(), pair.key, pair.value);
+        } else if (entry_.tree->node(entry_.value).kind == NodeKind::Scalar &&
+                   entry_.tree->node(entry_.value).empty) {
+            editor_.setValue(entry_.tree->root(), entry_.index, NewValue::ofMapping(added_));
+        } else {
+            refuse("这个条目不是“键: 值”的写法（例如引用了别的条目），本程序无法在原处编辑它");
+        }
+    }
+    if (!refusal_.empty())
+        return {{}, refusal_};
+    return {editor_.takeEdits(), {}};
+}
+
 } // namespace core::yaml

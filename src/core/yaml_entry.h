@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,5 +60,53 @@ std::string writtenLike(const Node &old, std::string_view value, std::string_vie
 // A text in double quotes, escaping what the server's reader would otherwise take for an
 // escape or the end of the scalar.
 std::string doubleQuoted(std::string_view text);
+
+// The edits that bring an entry to what its sheet holds, or why the sheet cannot be saved.
+struct EntryEdits {
+    std::vector<TextEdit> edits;
+    std::string warning;
+
+    bool ready() const { return warning.empty(); }
+};
+
+// A value as the user typed it and as it is written anew.
+struct Written {
+    std::string value;
+    std::string fresh;
+};
+
+// What every sheet does to its entry: a field changed, emptied or newly filled, a list whose rows
+// changed. Only what differs is touched; keys the entry lacks are added after its last key, in
+// the order they are asked for.
+class EntryEditor {
+  public:
+    explicit EntryEditor(const Entry &entry);
+
+    // A scalar field whose value changed: replaced in its quotes, its key removed when emptied,
+    // added when the entry has none.
+    void setScalar(const std::optional<Pair> &pair, std::string_view key, const Written &now);
+    // A list whose rows changed, each row's text as the sheet compares it (file order); the
+    // written form of the new rows. An emptied list takes its key with it.
+    void setList(const std::optional<Pair> &pair, std::string_view key,
+                 std::span<const std::string> before, std::span<const std::string> after,
+                 const std::vector<Written> &written);
+    // A key the entry does not have yet.
+    void addPair(std::string_view key, NewValue value);
+    void refuse(std::string message);
+
+    Editor &editor() { return editor_; }
+    const Entry &entry() const { return entry_; }
+    NodeId mapping() const { return entry_.mapping(); }
+    // Whether the entry has the key, in any case, as a value the sheet did not take.
+    bool hasKey(std::string_view key) const;
+
+    EntryEdits finish();
+
+  private:
+    const Entry &entry_;
+    Editor editor_;
+    std::vector<NewPair> added_;
+    std::string refusal_;
+};
 
 } // namespace core::yaml

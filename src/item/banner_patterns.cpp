@@ -173,15 +173,23 @@ std::string bannerLayerListText(const core::ListEntry &row) {
     return text;
 }
 
+std::optional<std::string> bannerLayerLine(const core::ListEntry &row,
+                                           core::TargetServer target) {
+    const std::optional<BannerLayer> layer = readLayerRow(row);
+    if (!layer)
+        return std::nullopt;
+    return layerLine(*layer, target);
+}
+
 std::string buildBannerLayerBlock(const std::vector<core::ListEntry> &rows,
                                   core::TargetServer target) {
     std::string entries;
     for (const core::ListEntry &row : rows) {
-        const std::optional<BannerLayer> layer = readLayerRow(row);
-        if (!layer)
+        const std::optional<std::string> line = bannerLayerLine(row, target);
+        if (!line)
             continue;
         entries += "  - ";
-        entries += layerLine(*layer, target);
+        entries += *line;
         entries += "\r\n";
     }
     return entries.empty() ? std::string() : "  BannerLayers:\r\n" + entries;

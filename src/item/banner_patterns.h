@@ -57,6 +57,10 @@ inline constexpr std::string_view tooManyBannerLayersWarning = "超过6层可能
 // "红色 波纹边" for the row "RED CURLY_BORDER"; a row that is no layer line shows its text.
 std::string bannerLayerListText(const core::ListEntry &row);
 
+// The line of a file's BannerLayers for a layer row, with the pattern name the target reads;
+// nothing for a row that is no layer line.
+std::optional<std::string> bannerLayerLine(const core::ListEntry &row, core::TargetServer target);
+
 // Empty without layer rows, else "  BannerLayers:" and one "  - COLOUR PATTERN" entry per row
 // in list order, which is the order the layers are painted in, bottom first. Rows that are no
 // layer line are left out.

@@ -216,15 +216,23 @@ std::string potionEffectListText(const core::ListEntry &row) {
     return text;
 }
 
+std::optional<std::string> potionEffectLine(const core::ListEntry &row,
+                                            core::TargetServer target) {
+    const std::optional<PotionEffect> effect = readEffectLine(row.text);
+    if (!effect)
+        return std::nullopt;
+    return effectLine(*effect, target);
+}
+
 std::string buildPotionEffectBlock(const std::vector<core::ListEntry> &rows,
                                    core::TargetServer target) {
     std::string entries;
     for (const core::ListEntry &row : rows) {
-        const std::optional<PotionEffect> effect = readEffectLine(row.text);
-        if (!effect)
+        const std::optional<std::string> line = potionEffectLine(row, target);
+        if (!line)
             continue;
         entries += "  - ";
-        entries += effectLine(*effect, target);
+        entries += *line;
         entries += "\r\n";
     }
     return entries.empty() ? std::string() : "  PotionEffects:\r\n" + entries;

@@ -66,6 +66,10 @@ std::optional<core::ListEntry> potionEffectRowFromLine(std::string_view line);
 // shows its text.
 std::string potionEffectListText(const core::ListEntry &row);
 
+// The line of a file's PotionEffects for an effect row, with the type name the target reads;
+// nothing for a row that is no effect line.
+std::optional<std::string> potionEffectLine(const core::ListEntry &row, core::TargetServer target);
+
 // Empty without effect rows, else "  PotionEffects:" and one "  - TYPE ticks level" entry per
 // row in list order, with the type names the target reads. Rows that are no effect line are
 // left out.

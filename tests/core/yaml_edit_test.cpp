@@ -80,7 +80,9 @@ TEST(YamlEdit, EachEditChangesOnlyItsOwnText) {
          },
          "a:\n- x\n- y\n"},
         {"a middle item takes its line and comment", "Mob:\n  Drops:\n  - a\n  - b # two\n  - c\n",
-         [](Editor &editor, const Parsed &file) { return editor.removeItem(at(file, "Mob/Drops"), 1); },
+         [](Editor &editor, const Parsed &file) {
+             return editor.removeItem(at(file, "Mob/Drops"), 1);
+         },
          "Mob:\n  Drops:\n  - a\n  - c\n"},
         {"the last item of a file without a final line end", "a:\n- x\n- y",
          [](Editor &editor, const Parsed &file) { return editor.removeItem(at(file, "a"), 1); },
@@ -89,16 +91,24 @@ TEST(YamlEdit, EachEditChangesOnlyItsOwnText) {
          [](Editor &editor, const Parsed &file) { return editor.removeItem(at(file, "a"), 1); },
          "a:\n- x\n- z\n"},
         {"an item goes in with its neighbours' indentation", "a:\n    -  x\n    -  y\n",
-         [](Editor &editor, const Parsed &file) { return editor.insertItem(at(file, "a"), 1, "z"); },
+         [](Editor &editor, const Parsed &file) {
+             return editor.insertItem(at(file, "a"), 1, "z");
+         },
          "a:\n    -  x\n    -  z\n    -  y\n"},
         {"an item at the end of a file without a final line end", "a:\n- x",
-         [](Editor &editor, const Parsed &file) { return editor.insertItem(at(file, "a"), 1, "y"); },
+         [](Editor &editor, const Parsed &file) {
+             return editor.insertItem(at(file, "a"), 1, "y");
+         },
          "a:\n- x\n- y"},
         {"CR LF stay", "a:\r\n- x\r\nb: 1\r\n",
-         [](Editor &editor, const Parsed &file) { return editor.insertItem(at(file, "a"), 1, "y"); },
+         [](Editor &editor, const Parsed &file) {
+             return editor.insertItem(at(file, "a"), 1, "y");
+         },
          "a:\r\n- x\r\n- y\r\nb: 1\r\n"},
         {"CR only stays", "a:\r- x\r",
-         [](Editor &editor, const Parsed &file) { return editor.insertItem(at(file, "a"), 1, "y"); },
+         [](Editor &editor, const Parsed &file) {
+             return editor.insertItem(at(file, "a"), 1, "y");
+         },
          "a:\r- x\r- y\r"},
         {"a flow item goes with its comma", "a: [x, y, z]\n",
          [](Editor &editor, const Parsed &file) { return editor.removeItem(at(file, "a"), 1); },
@@ -112,7 +122,9 @@ TEST(YamlEdit, EachEditChangesOnlyItsOwnText) {
          },
          "a: ['diamond,2']\n"},
         {"a flow item at the end", "a: [x]\n",
-         [](Editor &editor, const Parsed &file) { return editor.insertItem(at(file, "a"), 1, "y"); },
+         [](Editor &editor, const Parsed &file) {
+             return editor.insertItem(at(file, "a"), 1, "y");
+         },
          "a: [x, y]\n"},
         {"a key takes its line and comment", "Mob:\n  A: 1\n  B: 2 # c\n  C: 3\n",
          [](Editor &editor, const Parsed &file) {
@@ -142,8 +154,9 @@ TEST(YamlEdit, EachEditChangesOnlyItsOwnText) {
          "Mob:\n  A:\n    - x\n  Drops:\n    - a\n    - b\n"},
         {"a new mapping", "Mob:\n  A: 1\n",
          [](Editor &editor, const Parsed &file) {
-             return editor.appendPair(at(file, "Mob"), "Options",
-                                      NewValue::ofMapping({{"Silent", NewValue::ofScalar("true")}}));
+             return editor.appendPair(
+                 at(file, "Mob"), "Options",
+                 NewValue::ofMapping({{"Silent", NewValue::ofScalar("true")}}));
          },
          "Mob:\n  A: 1\n  Options:\n    Silent: true\n"},
         {"a new key in a flow mapping", "Mob: {A: 1}\n",
@@ -163,7 +176,8 @@ TEST(YamlEdit, EachEditChangesOnlyItsOwnText) {
          "Mob:\n  Drops: # none\n  - a\n  Health: 1\n"},
         {"an empty entry gets its keys", "Mob:\nOther: 1\n",
          [](Editor &editor, const Parsed &file) {
-             return editor.setValue(file.tree.root(), 0, NewValue::ofMapping({{"Type", NewValue::ofScalar("ZOMBIE")}}));
+             return editor.setValue(file.tree.root(), 0,
+                                    NewValue::ofMapping({{"Type", NewValue::ofScalar("ZOMBIE")}}));
          },
          "Mob:\n  Type: ZOMBIE\nOther: 1\n"},
     };

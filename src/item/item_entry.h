@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 Veltrane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/target_server.h"
+#include "core/yaml_entry.h"
+#include "item/item_sheet.h"
+
+namespace item {
+
+// An item entry of a file as the sheet shows it, and what the sheet has no field for, each part
+// as the file holds it; those parts stay in the file as they are.
+struct ItemEntry {
+    ItemSheet sheet;
+    std::vector<std::string> others;
+};
+
+// Keys are matched in any case; of two equal keys the sheet shows the last, which is the one the
+// server reads. Attributes are read with and without their Attributes key; banner patterns by the
+// names of the target the file is for. Enchantment, potion effect and banner layer lines the
+// sheet cannot read are rows that hold their text, tagged core::rawRowTag.
+ItemEntry readItemEntry(const core::yaml::Entry &entry, core::TargetServer target);
+
+// The edits that make the entry hold the sheet: only what differs changes, where it stands.
+core::yaml::EntryEdits itemEntryEdits(const core::yaml::Entry &entry, const ItemSheet &sheet,
+                                      core::TargetServer target);
+
+} // namespace item

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Veltrane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/target_server.h"
+#include "core/yaml_entry.h"
+#include "mob/mob_sheet.h"
+
+namespace mob {
+
+// A mob entry of a file as the sheet shows it, and what the sheet has no field for.
+struct MobEntry {
+    MobSheet sheet;
+    // The Type as written, in the table's spelling when the table knows it: what is saved while
+    // no row of the entity list is chosen.
+    std::string entityTypeKey;
+    // What the sheet cannot show exactly, each part as the file holds it: keys it has no field
+    // for, equipment lines with a chance or a slot it does not know, options it has no row for.
+    // They stay in the file as they are.
+    std::vector<std::string> others;
+};
+
+// Keys are matched in any case; of two equal keys the sheet shows the last, which is the one the
+// server reads. Items the sheet cannot show as a value (a mapping in a list) are rows of their own
+// that hold the item's text, tagged core::rawRowTag.
+MobEntry readMobEntry(const core::yaml::Entry &entry);
+
+// The edits that make the entry hold the sheet: only the values and rows that differ from what it
+// holds change, each where it stands; the target's syntax and names apply to what changes.
+core::yaml::EntryEdits mobEntryEdits(const core::yaml::Entry &entry, const MobSheet &sheet,
+                                     std::string_view entityTypeKey, core::TargetServer target);
+
+} // namespace mob
