@@ -66,6 +66,10 @@ std::string_view sourceText(std::string_view text, const Node &node) {
     return text.substr(node.propsBegin, node.end - node.propsBegin);
 }
 
+std::string underKey(std::string_view key, std::string_view lines) {
+    return std::string(key) + ":\n" + std::string(lines);
+}
+
 std::string writtenLike(const Node &old, std::string_view value, std::string_view fresh) {
     if (holdsUnwritableCharacter(value))
         return std::string(fresh);
@@ -126,6 +130,17 @@ void EntryEditor::refuse(std::string message) {
 bool EntryEditor::hasKey(std::string_view key) const {
     return entry_.hasMapping() &&
            lastPair(pairsOf(entry_.text, *entry_.tree, mapping()), key).has_value();
+}
+
+void EntryEditor::rename(const Written &name) {
+    for (const Entry &other : entriesOf(entry_.text, *entry_.tree))
+        if (other.index != entry_.index &&
+            entry_.tree->scalar(entry_.text, other.key) == name.value) {
+            refuse("文件中已有名为“" + name.value + "”的条目，请换一个编号！");
+            return;
+        }
+    editor_.replaceScalar(entry_.key,
+                          writtenLike(entry_.tree->node(entry_.key), name.value, name.fresh));
 }
 
 void EntryEditor::addPair(std::string_view key, NewValue value) {

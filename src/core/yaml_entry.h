@@ -49,6 +49,8 @@ std::optional<Pair> lastPair(const std::vector<Pair> &pairs, std::string_view ke
 std::string_view sourceLines(std::string_view text, const Node &from, const Node &to);
 // The node's own characters.
 std::string_view sourceText(std::string_view text, const Node &node);
+// Lines inside a key, shown under that key: "Options:" and the lines as they stand.
+std::string underKey(std::string_view key, std::string_view lines);
 
 bool equalIgnoringCase(std::string_view a, std::string_view b);
 
@@ -90,6 +92,9 @@ class EntryEditor {
     void setList(const std::optional<Pair> &pair, std::string_view key,
                  std::span<const std::string> before, std::span<const std::string> after,
                  const std::vector<Written> &written);
+    // The entry under a new name; refused when another entry of the file has that name, which
+    // would make two of one name on the server.
+    void rename(const Written &name);
     // A key the entry does not have yet.
     void addPair(std::string_view key, NewValue value);
     void refuse(std::string message);

@@ -40,8 +40,8 @@ struct Event {
     std::size_t content = 0; // where the content begins
     Mark end;
     std::size_t indicator = static_cast<std::size_t>(-1); // a block list item's "-"
-    std::string anchor;         // an alias: the anchor it names
-    Style style = Style::Plain; // a collection: Block or Flow
+    std::string anchor;                                   // an alias: the anchor it names
+    Style style = Style::Plain;                           // a collection: Block or Flow
     detail::CommentKind comment = detail::CommentKind::Block;
     bool empty = false;
     std::uint32_t valueBegin = 0;

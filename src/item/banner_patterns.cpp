@@ -173,8 +173,7 @@ std::string bannerLayerListText(const core::ListEntry &row) {
     return text;
 }
 
-std::optional<std::string> bannerLayerLine(const core::ListEntry &row,
-                                           core::TargetServer target) {
+std::optional<std::string> bannerLayerLine(const core::ListEntry &row, core::TargetServer target) {
     const std::optional<BannerLayer> layer = readLayerRow(row);
     if (!layer)
         return std::nullopt;

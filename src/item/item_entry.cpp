@@ -246,10 +246,9 @@ class Reader {
         AttributeSection bound{section, parent, {}};
         for (const Pair &attribute : core::yaml::pairsOf(text_, tree_, section.value)) {
             if (tree_.node(attribute.value).kind != NodeKind::Scalar) {
-                item.others.push_back(
-                    std::string(section.key) + ": " +
-                    std::string(core::yaml::sourceLines(text_, tree_.node(attribute.keyNode),
-                                                        tree_.node(attribute.value))));
+                item.others.push_back(core::yaml::underKey(
+                    section.key, core::yaml::sourceLines(text_, tree_.node(attribute.keyNode),
+                                                         tree_.node(attribute.value))));
                 continue;
             }
             bound.rows.push_back({"    " + attributeKey(attribute.key) + ": " +
@@ -280,8 +279,8 @@ class Reader {
                 binding.colour = colour;
         for (const Pair &option : options)
             if (!binding.colour || option.index != binding.colour->index)
-                item.others.push_back("Options: " + std::string(core::yaml::sourceLines(
-                                                        text_, tree_.node(option.keyNode),
+                item.others.push_back(core::yaml::underKey(
+                    found->key, core::yaml::sourceLines(text_, tree_.node(option.keyNode),
                                                         tree_.node(option.value))));
     }
 
@@ -474,9 +473,7 @@ core::yaml::EntryEdits itemEntryEdits(const Entry &entry, const ItemSheet &sheet
     if (sheet.identifier != before.identifier) {
         std::string fresh;
         writer.identifier(fresh, "物品编号", sheet.identifier);
-        editor.editor().replaceScalar(
-            entry.key,
-            core::yaml::writtenLike(entry.tree->node(entry.key), sheet.identifier, fresh));
+        editor.rename({sheet.identifier, fresh});
     }
     const auto scalar = [&](const std::string ItemSheet::*field, std::string_view key,
                             std::optional<Pair> &pair, std::string_view place, bool number) {
@@ -547,6 +544,25 @@ core::yaml::EntryEdits itemEntryEdits(const Entry &entry, const ItemSheet &sheet
     if (writer.refused())
         return {{}, writer.warning()};
     return editor.finish();
+}
+
+ItemSheet mergedItemSheet(const ItemSheet &base, const ItemSheet &mine, const ItemSheet &theirs) {
+    ItemSheet merged = theirs;
+    const auto take = [&](auto member) {
+        if (mine.*member != base.*member)
+            merged.*member = mine.*member;
+    };
+    take(&ItemSheet::identifier);
+    take(&ItemSheet::material);
+    take(&ItemSheet::dataValue);
+    take(&ItemSheet::displayName);
+    take(&ItemSheet::description);
+    take(&ItemSheet::attributeRows);
+    take(&ItemSheet::enchantmentRows);
+    take(&ItemSheet::potionEffectRows);
+    take(&ItemSheet::bannerLayerRows);
+    take(&ItemSheet::potionColour);
+    return merged;
 }
 
 } // namespace item

@@ -28,4 +28,8 @@ ItemEntry readItemEntry(const core::yaml::Entry &entry, core::TargetServer targe
 core::yaml::EntryEdits itemEntryEdits(const core::yaml::Entry &entry, const ItemSheet &sheet,
                                       core::TargetServer target);
 
+// The sheet to save when the entry changed on disk after it was read: the fields and lists the
+// user changed (mine against base) over the entry as it now stands (theirs).
+ItemSheet mergedItemSheet(const ItemSheet &base, const ItemSheet &mine, const ItemSheet &theirs);
+
 } // namespace item

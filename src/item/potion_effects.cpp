@@ -216,8 +216,7 @@ std::string potionEffectListText(const core::ListEntry &row) {
     return text;
 }
 
-std::optional<std::string> potionEffectLine(const core::ListEntry &row,
-                                            core::TargetServer target) {
+std::optional<std::string> potionEffectLine(const core::ListEntry &row, core::TargetServer target) {
     const std::optional<PotionEffect> effect = readEffectLine(row.text);
     if (!effect)
         return std::nullopt;

@@ -267,8 +267,9 @@ class Reader {
         }
         for (std::size_t i = 0; i < items.size(); ++i)
             if (!shown[i])
-                mob.others.push_back("Equipment: " + std::string(core::yaml::sourceText(
-                                                         text_, tree_.node(items[i]))));
+                mob.others.push_back(core::yaml::underKey(
+                    found->key,
+                    core::yaml::sourceLines(text_, tree_.node(items[i]), tree_.node(items[i]))));
     }
 
     void readOptions(Binding &binding, MobEntry &mob, std::vector<bool> &used) {
@@ -306,9 +307,9 @@ class Reader {
             if (std::ranges::none_of(binding.optionRows, [&](const Binding::Option &row) {
                     return row.pair.index == option.index;
                 }))
-                mob.others.push_back("Options: " + std::string(core::yaml::sourceLines(
-                                                       text_, tree_.node(option.keyNode),
-                                                       tree_.node(option.value))));
+                mob.others.push_back(core::yaml::underKey(
+                    found->key, core::yaml::sourceLines(text_, tree_.node(option.keyNode),
+                                                        tree_.node(option.value))));
         for (auto row = binding.optionRows.rbegin(); row != binding.optionRows.rend(); ++row)
             mob.sheet.optionRows.push_back({row->row, 0});
     }
@@ -495,9 +496,7 @@ core::yaml::EntryEdits mobEntryEdits(const Entry &entry, const MobSheet &sheet,
     if (sheet.identifier != before.identifier) {
         std::string fresh;
         writer.identifier(fresh, "怪物编号", sheet.identifier);
-        editor.editor().replaceScalar(
-            entry.key,
-            core::yaml::writtenLike(entry.tree->node(entry.key), sheet.identifier, fresh));
+        editor.rename({sheet.identifier, fresh});
     }
     const std::string typeKey =
         sheet.entityType >= 0
@@ -556,6 +555,27 @@ core::yaml::EntryEdits mobEntryEdits(const Entry &entry, const MobSheet &sheet,
     if (writer.refused())
         return {{}, writer.warning()};
     return editor.finish();
+}
+
+MobSheet mergedMobSheet(const MobSheet &base, const MobSheet &mine, const MobSheet &theirs) {
+    MobSheet merged = theirs;
+    const auto take = [&](auto member) {
+        if (mine.*member != base.*member)
+            merged.*member = mine.*member;
+    };
+    take(&MobSheet::identifier);
+    take(&MobSheet::entityType);
+    take(&MobSheet::displayName);
+    take(&MobSheet::health);
+    take(&MobSheet::damage);
+    take(&MobSheet::dropRows);
+    for (const EquipmentSlot &slot : equipmentSlots)
+        take(slot.field);
+    take(&MobSheet::optionRows);
+    take(&MobSheet::killMessageRows);
+    take(&MobSheet::aiRows);
+    take(&MobSheet::skillRows);
+    return merged;
 }
 
 } // namespace mob

@@ -34,4 +34,8 @@ MobEntry readMobEntry(const core::yaml::Entry &entry);
 core::yaml::EntryEdits mobEntryEdits(const core::yaml::Entry &entry, const MobSheet &sheet,
                                      std::string_view entityTypeKey, core::TargetServer target);
 
+// The sheet to save when the entry changed on disk after it was read: the fields and lists the
+// user changed (mine against base) over the entry as it now stands (theirs).
+MobSheet mergedMobSheet(const MobSheet &base, const MobSheet &mine, const MobSheet &theirs);
+
 } // namespace mob

@@ -16,6 +16,7 @@ struct SaveRefusal {
         Link,                 // the file, or a subfolder the identifier names, is a link
         WriteFailed,          // the system did not let the file be written
         OtherEntries,         // the file's other entries cannot be read, or one has the name
+        UnwritableValue,      // a value the server would read back as something else
     };
     Kind kind;
     QString text;

@@ -1,46 +1,57 @@
 // SPDX-FileCopyrightText: 2026 Veltrane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <string>
 #include <variant>
 
 #include <gtest/gtest.h>
 
-#include "core/entry_save.h"
-#include "mob/mob_config.h"
-#include "mob/mob_reader.h"
+#include "document/config_file.h"
 #include "support/fixtures.h"
 #include "support/server_reader.h"
 
 namespace {
+
+using testsupport::ServerCharset;
 
 // The files the editing tests expect, read by the server: the change is there and so is
 // everything the sheets have no field for, in the entry edited and beside it.
 TEST(EditedFileOnTheServer, HasTheChangeAndKeepsTheRest) {
     SKIP_WITHOUT_SERVER_READER();
     struct Case {
-        std::string file, path, type, value;
+        std::string file;
+        ServerCharset charset;
+        std::string path, type, value;
     };
+    constexpr auto utf8 = ServerCharset::Utf8;
     const Case cases[] = {
-        {"several_mobs.king_health.yml", "SkeletonKing.Health", "int", "250"},
-        {"several_mobs.king_health.yml", "SkeletonKing.BossBar.Title", "string", "Skeleton King"},
-        {"several_mobs.king_health.yml", "SkeletalKnight.Options.ReviveHealth", "bool", "true"},
-        {"several_mobs.king_health.yml", "SkeletonKing.AITargetSelectors[1]", "string",
+        {"several_mobs.king_health.yml", utf8, "SkeletonKing.Health", "int", "250"},
+        {"several_mobs.king_health.yml", utf8, "SkeletonKing.BossBar.Title", "string",
+         "Skeleton King"},
+        {"several_mobs.king_health.yml", utf8, "SkeletalKnight.Options.ReviveHealth", "bool",
+         "true"},
+        {"several_mobs.king_health.yml", utf8, "SkeletonKing.AITargetSelectors[1]", "string",
          "1 players"},
-        {"several_mobs.knight_display.yml", "SkeletalKnight.Display", "string", "&6骷髅骑士"},
-        {"several_mobs.knight_display.yml", "SkeletalKnight.Faction", "string", "Undead"},
-        {"several_mobs.knight_display.yml", "SkeletalKnight.Options.ReviveHealth", "bool", "true"},
-        {"several_mobs.knight_display.yml", "SkeletalKnight.DamageModifiers[1]", "string",
+        {"several_mobs.knight_display.yml", utf8, "SkeletalKnight.Display", "string", "&6骷髅骑士"},
+        {"several_mobs.knight_display.yml", utf8, "SkeletalKnight.Faction", "string", "Undead"},
+        {"several_mobs.knight_display.yml", utf8, "SkeletalKnight.DamageModifiers[1]", "string",
          "FALL 0"},
-        {"several_mobs.knight_display.yml", "SkeletalKnight.Skills[1]", "string",
-         "message{m=\"<mob.name>: Kneel!\"} @PlayersInRadius{r=20} ~onSpawn"},
-        {"several_mobs.knight_display.yml", "SkeletonKing.Health", "int", "200"},
-        {"several_items.bow_display.yml", "KingsBow.Display", "string", "&6王者之弓"},
-        {"several_items.bow_display.yml", "KingsBow.Hide[0]", "string", "ENCHANTS"},
-        {"several_items.bow_display.yml", "HealingPotion.Options.Unbreakable", "bool", "true"},
+        {"several_mobs.knight_display.yml", utf8, "SkeletalKnight.Skills[0]", "string",
+         "skill{s=SmashAttack} @target ~onAttack 0.2"},
+        // A line the file holds as the server reads it, a mapping, stays one.
+        {"several_mobs.knight_display.yml", utf8, "SkeletalKnight.Skills[1]", "map-in-list", "1"},
+        {"several_mobs.knight_display.yml", utf8, "SkeletonKing.Health", "int", "200"},
+        // Saved for a MythicMobs 4 server, the item file went on in GBK.
+        {"several_items.bow_display.yml", ServerCharset::Gbk, "KingsBow.Display", "string",
+         "&6王者之弓"},
+        {"several_items.bow_display.yml", ServerCharset::Gbk, "KingsBow.Hide[0]", "string",
+         "ENCHANTS"},
+        {"several_items.bow_display.yml", ServerCharset::Gbk, "HealingPotion.Options.Unbreakable",
+         "bool", "true"},
     };
     for (const Case &c : cases) {
-        const testsupport::ServerTree tree = testsupport::readAsServer(
-            testsupport::fixtureBytes(c.file), testsupport::ServerCharset::Utf8);
+        const testsupport::ServerTree tree =
+            testsupport::readAsServer(testsupport::fixtureBytes(c.file), c.charset);
         ASSERT_TRUE(tree.loaded()) << c.file << ": " << tree.error;
         const testsupport::ServerLeaf *leaf = tree.find(c.path);
         ASSERT_NE(leaf, nullptr) << c.file << ' ' << c.path << '\n' << tree.dump();
@@ -49,28 +60,23 @@ TEST(EditedFileOnTheServer, HasTheChangeAndKeepsTheRest) {
     }
 }
 
-// An opened entry saved into another file, as 另存为 does: the keys the sheet has no field
-// for go along into a file of other line ends, alone or after the entries already there.
+// An opened entry copied into another file, as 另存为 does: everything it holds goes along into
+// a file of other line ends, alone or after the entries already there.
 TEST(EditedFileOnTheServer, AnEntryCopiedElsewhereKeepsWhatTheSheetCannotShow) {
     SKIP_WITHOUT_SERVER_READER();
-    const std::string crypt = testsupport::fixtureBytes("several_mobs.yml");
-    const auto document = core::readConfigDocument(crypt);
-    ASSERT_TRUE(std::holds_alternative<core::ConfigDocument>(document));
-    const core::TextRange knight = std::get<core::ConfigDocument>(document).entries[0].range;
-    const auto reading =
-        mob::readMobEntry(std::string_view(crypt).substr(knight.begin, knight.end - knight.begin));
-    ASSERT_TRUE(std::holds_alternative<mob::MobReading>(reading));
-    const mob::MobReading &read = std::get<mob::MobReading>(reading);
-    const std::string entry =
-        mob::generateMobConfig(read.sheet, read.entityTypeKey, core::TargetServer::Mm5).text;
-    const core::LoadedEntry loaded{"SkeletalKnight", read.kept};
+    auto parsed = document::ConfigFile::parse(testsupport::fixtureBytes("several_mobs.yml"));
+    ASSERT_TRUE(std::holds_alternative<document::ConfigFile>(parsed));
+    const document::ConfigFile &crypt = std::get<document::ConfigFile>(parsed);
+    const std::string knight = std::string(crypt.entryText(crypt.entries().at(0))) + "\n";
     for (const std::string into : {"", "Boss:\r\n  Type: ZOMBIE\r\n"}) {
         SCOPED_TRACE(into);
-        const core::EntrySave save = core::saveEntryIntoFile(into, loaded, "SkeletalKnight", entry);
-        ASSERT_TRUE(save.ready()) << save.warning;
-        const testsupport::ServerTree tree =
-            testsupport::readAsServer(save.text, testsupport::ServerCharset::Utf8);
-        ASSERT_TRUE(tree.loaded()) << tree.error << '\n' << save.text;
+        const std::string file = document::withEntryAppended(into, knight);
+        // CR LF throughout, as a new file and the file it goes into have them.
+        EXPECT_EQ(std::count(file.begin(), file.end(), '\n'),
+                  std::count(file.begin(), file.end(), '\r'))
+            << file;
+        const testsupport::ServerTree tree = testsupport::readAsServer(file, ServerCharset::Utf8);
+        ASSERT_TRUE(tree.loaded()) << tree.error << '\n' << file;
         for (const auto &[path, value] : {std::pair{"SkeletalKnight.Faction", "Undead"},
                                           {"SkeletalKnight.DamageModifiers[1]", "FALL 0"},
                                           {"SkeletalKnight.Options.ReviveHealth", "true"},

@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "item/banner_patterns.h"
+#include "item/item_config.h"
+#include "item/potion_effects.h"
+#include "support/example_sheets.h"
+#include "support/fixtures.h"
+
 namespace {
 
 using core::TargetServer;
@@ -133,6 +139,91 @@ TEST(ItemEntry, AnEditChangesOnlyItsOwnLines) {
         EXPECT_EQ(result.warning, "");
         EXPECT_EQ(result.text, test.after);
     }
+}
+
+// The first entry of a text the server reads, with the text and tree it stands in.
+struct FirstEntry {
+    std::string text;
+    core::yaml::Tree tree;
+    std::vector<core::yaml::Entry> entries;
+};
+
+std::unique_ptr<FirstEntry> entriesOf(std::string text) {
+    auto file = std::make_unique<FirstEntry>();
+    file->text = std::move(text);
+    auto parsed = core::yaml::parse(file->text);
+    EXPECT_TRUE(std::holds_alternative<core::yaml::Tree>(parsed)) << file->text;
+    if (auto *tree = std::get_if<core::yaml::Tree>(&parsed))
+        file->tree = std::move(*tree);
+    file->entries = core::yaml::entriesOf(file->text, file->tree);
+    return file;
+}
+
+// Every sheet Veltrane writes reads back as that sheet, and saving it unchanged edits nothing.
+TEST(ItemEntry, WrittenSheetsReadBackAndSaveWithoutAnEdit) {
+    const ItemSheet sword = testsupport::itemSheetOf(testsupport::fireSword());
+    ItemSheet potion;
+    potion.identifier = "Brew";
+    potion.material = "POTION";
+    potion.displayName = "it's: 药水";
+    potion.description = "\r\n第二行";
+    potion.potionEffectRows = {*item::potionEffectRow(0, "1.25", "2").row,
+                               *item::potionEffectRow(3, "10", "1").row};
+    potion.potionColour = item::RgbColour{239, 103, 216};
+    ItemSheet banner;
+    banner.identifier = "Flag";
+    banner.material = "WHITE_BANNER";
+    banner.bannerLayerRows = {*item::bannerLayerRow(1, 2), *item::bannerLayerRow(14, 0)};
+
+    for (const TargetServer target : {TargetServer::Mm4, TargetServer::Mm5}) {
+        for (const ItemSheet &sheet : {sword, potion, banner}) {
+            SCOPED_TRACE(sheet.identifier + (target == TargetServer::Mm4 ? " Mm4" : " Mm5"));
+            const item::ItemGeneration written = item::generateItemConfig(sheet, target);
+            ASSERT_TRUE(written.ready()) << written.warning;
+            const auto file = entriesOf(written.text);
+            const item::ItemEntry read = item::readItemEntry(file->entries.at(0), target);
+            EXPECT_EQ(read.sheet, sheet);
+            EXPECT_TRUE(read.others.empty());
+            const core::yaml::EntryEdits edits =
+                item::itemEntryEdits(file->entries[0], read.sheet, target);
+            EXPECT_TRUE(edits.ready()) << edits.warning;
+            EXPECT_TRUE(edits.edits.empty());
+        }
+    }
+}
+
+TEST(ItemEntry, FillsTheSheetFromHandWrittenEntriesAndShowsTheRestAsItStands) {
+    const auto file = entriesOf(testsupport::fixtureBytes("several_items.yml"));
+    ASSERT_EQ(file->entries.size(), 2u);
+    const item::ItemEntry bow = item::readItemEntry(file->entries[0], TargetServer::Mm5);
+    EXPECT_EQ(bow.sheet.displayName, "&6King's Bow");
+    EXPECT_EQ(bow.sheet.description, "&7Once held by a king");
+    // The list shows the file's first enchantment at the bottom.
+    EXPECT_EQ(bow.sheet.enchantmentRows,
+              (std::vector<core::ListEntry>{{"DURABILITY", 2}, {"ARROW_DAMAGE", 3}}));
+    EXPECT_EQ(bow.others, (std::vector<std::string>{"  Hide:\n  - ENCHANTS"}));
+
+    const item::ItemEntry potion = item::readItemEntry(file->entries[1], TargetServer::Mm5);
+    EXPECT_EQ(potion.sheet.potionColour, (item::RgbColour{255, 0, 0}));
+    EXPECT_EQ(potion.sheet.potionEffectRows.size(), 1u);
+    // Attributes without their Attributes key, in an old file's spelling of Legs.
+    EXPECT_EQ(potion.sheet.attributeRows,
+              (std::vector<core::ListEntry>{{"    Armor: 2", 5}, {"    Damage: 5", 1}}));
+    EXPECT_EQ(potion.others, (std::vector<std::string>{"Options:\n    Unbreakable: true"}));
+}
+
+TEST(ItemEntry, EditingOneEntryOfAFileKeepsEveryOtherByte) {
+    const std::string text = testsupport::fixtureBytes("several_items.yml");
+    const auto file = entriesOf(text);
+    ItemSheet sheet = item::readItemEntry(file->entries[0], TargetServer::Mm4).sheet;
+    sheet.displayName = "&6王者之弓";
+    const core::yaml::EntryEdits edits =
+        item::itemEntryEdits(file->entries[0], sheet, TargetServer::Mm4);
+    ASSERT_TRUE(edits.ready()) << edits.warning;
+    std::string expected = text;
+    const std::string before = "  Display: '&6King''s Bow'";
+    expected.replace(expected.find(before), before.size(), "  Display: '&6王者之弓'");
+    EXPECT_EQ(core::yaml::applyEdits(text, edits.edits), expected);
 }
 
 } // namespace

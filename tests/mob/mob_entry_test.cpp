@@ -10,6 +10,10 @@
 
 #include "mob/ai_keys.h"
 #include "mob/entity_types.h"
+#include "mob/mob_config.h"
+#include "mob/mob_options.h"
+#include "support/example_sheets.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -211,8 +215,8 @@ TEST(MobEntry, ReadsWhatTheSheetShowsAndKeepsTheRest) {
     EXPECT_EQ(mob.sheet.mainHand, "IRON_SWORD");
     EXPECT_EQ(mob.sheet.helmet, "GOLDEN_HELMET");
     EXPECT_EQ(mob.sheet.offHand, "");
-    EXPECT_EQ(mob.others, (std::vector<std::string>{"Equipment: Bow_GhastKing:0 0.5",
-                                                    "Equipment: SengaShield:OFFHAND"}));
+    EXPECT_EQ(mob.others, (std::vector<std::string>{"Equipment:\n  - Bow_GhastKing:0 0.5",
+                                                    "Equipment:\n  - SengaShield:OFFHAND"}));
 
     const std::string mapped = "Boss:\n  Drops:\n  - item: diamond\n    amount: 2\n  Faction: x\n";
     auto parsedMapped = core::yaml::parse(mapped);
@@ -231,6 +235,159 @@ TEST(MobEntry, ValuesTheServerCouldNotReadBackAreRefused) {
         s.dropRows.push_back({"  - exp 1", 0});
     });
     EXPECT_NE(blocked.warning, "");
+}
+
+// The entries of a file, parsed; the file must be one the server reads.
+struct ParsedFile {
+    std::string text;
+    core::yaml::Tree tree;
+    std::vector<core::yaml::Entry> entries;
+};
+
+std::unique_ptr<ParsedFile> parsedFile(std::string text) {
+    auto file = std::make_unique<ParsedFile>();
+    file->text = std::move(text);
+    auto parsed = core::yaml::parse(file->text);
+    EXPECT_TRUE(std::holds_alternative<core::yaml::Tree>(parsed)) << file->text;
+    if (auto *tree = std::get_if<core::yaml::Tree>(&parsed))
+        file->tree = std::move(*tree);
+    file->entries = core::yaml::entriesOf(file->text, file->tree);
+    return file;
+}
+
+int entityRow(std::string_view caption) {
+    for (std::size_t i = 0; i < mob::entityTypes.size(); ++i)
+        if (mob::entityTypes[i].caption == caption)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Every sheet Veltrane writes reads back as that sheet, and saving it unchanged edits nothing.
+TEST(MobEntry, WrittenSheetsReadBackAndSaveWithoutAnEdit) {
+    MobSheet king = testsupport::mobSheetOf(testsupport::skeletonKing());
+    king.skillRows = {{"skill{s=Fireball} @target ~onAttack 0.5", 0},
+                      {"message{m=\"<mob.name>: rise!\"} @PlayersInRadius{r=10} ~onSpawn", 0}};
+    king.offHand = "SHIELD";
+    king.boots = "IRON_BOOTS";
+    king.leggings = "IRON_LEGGINGS";
+
+    MobSheet villager;
+    villager.identifier = "Trader";
+    villager.entityType = entityRow("村民");
+    villager.displayName = "商人 'Bob'";
+    villager.health = "20";
+    villager.damage = "0";
+    villager.optionRows = {
+        *mob::addMobOption("村民", static_cast<int>(mob::generalOptions.size()), "FARMER").row,
+        *mob::addMobOption("村民", 13, "true").row};
+
+    MobSheet horse = villager;
+    horse.identifier = "Steed";
+    horse.entityType = entityRow("马");
+    horse.optionRows = {
+        *mob::addMobOption("马", static_cast<int>(mob::generalOptions.size()) + 3, "true").row,
+        *mob::addMobOption("马", static_cast<int>(mob::generalOptions.size()) + 5, "false").row};
+
+    for (const TargetServer target : {TargetServer::Mm4, TargetServer::Mm5}) {
+        for (const MobSheet &sheet : {king, villager, horse}) {
+            SCOPED_TRACE(sheet.identifier + (target == TargetServer::Mm4 ? " Mm4" : " Mm5"));
+            const mob::MobGeneration written = mob::generateMobConfig(sheet, "", target);
+            ASSERT_TRUE(written.ready()) << written.warning;
+            const auto file = parsedFile(written.text);
+            const mob::MobEntry read = mob::readMobEntry(file->entries.at(0));
+            EXPECT_EQ(read.sheet, sheet);
+            EXPECT_TRUE(read.others.empty());
+            const core::yaml::EntryEdits edits =
+                mob::mobEntryEdits(file->entries[0], read.sheet, read.entityTypeKey, target);
+            EXPECT_TRUE(edits.ready()) << edits.warning;
+            EXPECT_TRUE(edits.edits.empty());
+        }
+    }
+}
+
+// A Type the entity list has no row for stays the Type written.
+TEST(MobEntry, KeepsATypeTheListDoesNotKnow) {
+    const auto warden = parsedFile("Warden1:\n  Type: warden\n  Health: 500\n");
+    const mob::MobEntry read = mob::readMobEntry(warden->entries.at(0));
+    EXPECT_EQ(read.sheet.entityType, -1);
+    EXPECT_EQ(read.entityTypeKey, "warden");
+    const auto zombie = parsedFile("Z:\n  type: zombie\n");
+    const mob::MobEntry known = mob::readMobEntry(zombie->entries.at(0));
+    EXPECT_EQ(mob::entityTypes[static_cast<std::size_t>(known.sheet.entityType)].key, "ZOMBIE");
+}
+
+TEST(MobEntry, FillsTheSheetFromAHandWrittenEntryAndShowsTheRestAsItStands) {
+    const auto file = parsedFile(testsupport::fixtureBytes("several_mobs.yml"));
+    const mob::MobEntry knight = mob::readMobEntry(file->entries.at(0));
+    EXPECT_EQ(knight.sheet.identifier, "SkeletalKnight");
+    EXPECT_EQ(knight.entityTypeKey, "WITHER_SKELETON");
+    EXPECT_EQ(knight.sheet.displayName, "&6Skeletal Knight");
+    EXPECT_EQ(knight.sheet.health, "40");
+    EXPECT_EQ(knight.sheet.mainHand, "IRON_SWORD");
+    EXPECT_EQ(knight.sheet.helmet, "CHAINMAIL_HELMET");
+    // The list shows the first option of the file at the bottom, as the generator reads it.
+    EXPECT_EQ(knight.sheet.optionRows, (std::vector<core::ListEntry>{{"Silent: true", 0},
+                                                                     {"FollowRange: 32", 0},
+                                                                     {"AlwaysShowName: true", 0},
+                                                                     {"PreventOtherDrops: true", 0},
+                                                                     {"MovementSpeed: 0.2", 0}}));
+    EXPECT_EQ(knight.sheet.skillRows.size(), 2u);
+    EXPECT_EQ(knight.others,
+              (std::vector<std::string>{"Options:\n    ReviveHealth: true", "  Faction: Undead",
+                                        "  DamageModifiers:\n  - FIRE 0.5\n  - FALL 0"}));
+
+    const mob::MobEntry king = mob::readMobEntry(file->entries.at(1));
+    EXPECT_EQ(king.sheet.dropRows,
+              (std::vector<core::ListEntry>{{"  - diamond 2 0.5", 0}, {"  - exp 100 1", 0}}));
+    EXPECT_EQ(king.sheet.aiRows,
+              (std::vector<core::ListEntry>{{"  - 1 players", 1}, {"  - 0 clear", 1}}));
+    EXPECT_EQ(king.others.at(0),
+              "  BossBar:\n    Enabled: true\n    Title: 'Skeleton King'\n    Range: 50");
+}
+
+// A key the sheet reads, written in a form the sheet cannot show (a mapping where a list goes),
+// is shown as it stands and kept.
+TEST(MobEntry, AKeyInAFormTheSheetCannotShowIsShownAsItStands) {
+    const auto file = parsedFile("A:\n  Type: ZOMBIE\n  Skills:\n    onAttack: x\n");
+    const mob::MobEntry read = mob::readMobEntry(file->entries.at(0));
+    EXPECT_TRUE(read.sheet.skillRows.empty());
+    EXPECT_EQ(read.others, (std::vector<std::string>{"  Skills:\n    onAttack: x"}));
+}
+
+// Old MythicMobs 4 files write the equipment slot as a number.
+TEST(MobEntry, ReadsBothEquipmentForms) {
+    const auto file = parsedFile("A:\n  Equipment:\n  - BOW:0\n  - SHIELD offhand\n"
+                                 "  - myitem:4\n  - DIAMOND_BOOTS FEET\n");
+    const mob::MobEntry read = mob::readMobEntry(file->entries.at(0));
+    EXPECT_EQ(read.sheet.mainHand, "BOW");
+    EXPECT_EQ(read.sheet.offHand, "SHIELD");
+    EXPECT_EQ(read.sheet.helmet, "myitem");
+    EXPECT_EQ(read.sheet.boots, "DIAMOND_BOOTS");
+}
+
+// Open the file, change one field of one entry, save: every other byte stays.
+TEST(MobEntry, EditingOneEntryOfAFileKeepsEveryOtherByte) {
+    const auto file = parsedFile(testsupport::fixtureBytes("several_mobs.yml"));
+    struct Case {
+        std::size_t entry;
+        void (*change)(MobSheet &);
+        std::string expected;
+    };
+    const Case cases[] = {
+        {1, [](MobSheet &sheet) { sheet.health = "250"; }, "several_mobs.king_health.yml"},
+        {0, [](MobSheet &sheet) { sheet.displayName = "&6骷髅骑士"; },
+         "several_mobs.knight_display.yml"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expected);
+        mob::MobEntry read = mob::readMobEntry(file->entries.at(c.entry));
+        c.change(read.sheet);
+        const core::yaml::EntryEdits edits = mob::mobEntryEdits(
+            file->entries[c.entry], read.sheet, read.entityTypeKey, TargetServer::Mm5);
+        ASSERT_TRUE(edits.ready()) << edits.warning;
+        EXPECT_EQ(core::yaml::applyEdits(file->text, edits.edits),
+                  testsupport::fixtureBytes(c.expected));
+    }
 }
 
 } // namespace

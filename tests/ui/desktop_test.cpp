@@ -240,6 +240,7 @@ TEST_F(DesktopTest, SaveAsWritesInsideTheMobsFolderOnly) {
     fillDummy();
     const QString mobs = workPath("MythicMobs/mobs");
     ui::setSaveFileChooser([mobs](const QString &) { return mobs + "/Copy.yml"; });
+    textAnswers = {QStringLiteral("Dummy")};
     action("另存为菜单项")->trigger();
     const QByteArray copy = readFile("MythicMobs/mobs/Copy.yml");
     EXPECT_TRUE(copy.startsWith("Dummy:\r\n")) << copy.constData();
@@ -267,9 +268,16 @@ TEST_F(DesktopTest, SaveAsOfAnOpenedEntryCarriesItsOtherKeysAndSavesThereFromThe
 
     const QString mobs = workPath("MythicMobs/mobs");
     ui::setSaveFileChooser([mobs](const QString &) { return mobs + "/Copy.yml"; });
+    // The same name would make a second Knight on the server: a new one is asked for.
+    textAnswers = {QStringLiteral("Knight"), QStringLiteral("Knight2")};
+    action("另存为菜单项")->trigger();
+    EXPECT_FALSE(QFileInfo::exists(workPath("MythicMobs/mobs/Copy.yml")));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].warning);
+    messages.clear();
     action("另存为菜单项")->trigger();
     const QByteArray copy = readFile("MythicMobs/mobs/Copy.yml");
-    EXPECT_TRUE(copy.startsWith("Knight:\r\n")) << copy.constData();
+    EXPECT_TRUE(copy.startsWith("Knight2:\r\n")) << copy.constData();
     EXPECT_TRUE(copy.contains("  Faction: Undead\r\n  DamageModifiers:\r\n  - FIRE 0.5\r\n"))
         << copy.toPercentEncoding().constData();
 
@@ -296,6 +304,7 @@ TEST_F(DesktopTest, SaveAsIntoAFileOfOtherEntriesAddsTheSheetsOwn) {
     fillDummy();
     const QString mobs = workPath("MythicMobs/mobs");
     ui::setSaveFileChooser([mobs](const QString &) { return mobs + "/Boss.yml"; });
+    textAnswers = {QStringLiteral("Dummy")};
     action("另存为菜单项")->trigger();
     const QByteArray file = readFile("MythicMobs/mobs/Boss.yml");
     EXPECT_TRUE(file.startsWith(boss + "\r\nDummy:\r\n")) << file.constData();

@@ -51,6 +51,16 @@ void GuiTest::SetUp() {
         saveAnswers.pop_front();
         return answer;
     });
+    ui::setTextQuestionSink([this](const QString &label) -> std::optional<QString> {
+        textQuestions.push_back(label);
+        if (textAnswers.empty()) {
+            ADD_FAILURE() << "unexpected question for a text: " << label.toStdString();
+            return std::nullopt;
+        }
+        const std::optional<QString> answer = textAnswers.front();
+        textAnswers.pop_front();
+        return answer;
+    });
 }
 
 void GuiTest::TearDown() {
@@ -63,7 +73,9 @@ void GuiTest::TearDown() {
     ui::setMessageSink({});
     ui::setQuestionSink({});
     ui::setSaveQuestionSink({});
+    ui::setTextQuestionSink({});
     EXPECT_TRUE(answers.empty()) << "answers left for questions never asked";
+    EXPECT_TRUE(textAnswers.empty()) << "texts left for questions never asked";
     EXPECT_TRUE(saveAnswers.empty()) << "answers left for questions whether to save never asked";
     QDir::setCurrent(previousDir_);
 }

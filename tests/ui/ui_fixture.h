@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -85,6 +86,9 @@ class GuiTest : public testing::Test {
     // The same for the question whether to save edits before they would be lost.
     std::vector<QString> saveQuestions;
     std::deque<ui::SaveAnswer> saveAnswers;
+    // The same for a text the user types (an identifier); nothing stands for 取消.
+    std::vector<QString> textQuestions;
+    std::deque<std::optional<QString>> textAnswers;
 
   private:
     QTemporaryDir workDir_;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace ui {
@@ -21,6 +22,11 @@ QuestionSink &questionSink() {
 
 SaveQuestionSink &saveQuestionSink() {
     static SaveQuestionSink sink;
+    return sink;
+}
+
+TextQuestionSink &textQuestionSink() {
+    static TextQuestionSink sink;
     return sink;
 }
 
@@ -78,6 +84,24 @@ SaveAnswer askToSave(const QString &text) {
 
 void setSaveQuestionSink(SaveQuestionSink sink) {
     saveQuestionSink() = std::move(sink);
+}
+
+std::optional<QString> askText(const QString &title, const QString &label, const QString &text) {
+    if (const TextQuestionSink &sink = textQuestionSink())
+        return sink(label);
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(text);
+    dialog.setOkButtonText(QStringLiteral("确定"));
+    dialog.setCancelButtonText(QStringLiteral("取消"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+void setTextQuestionSink(TextQuestionSink sink) {
+    textQuestionSink() = std::move(sink);
 }
 
 } // namespace ui

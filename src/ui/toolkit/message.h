@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 
@@ -32,5 +33,13 @@ SaveAnswer askToSave(const QString &text);
 // Tests answer this question through a sink too; an empty one restores the box.
 using SaveQuestionSink = std::function<SaveAnswer(const QString &text)>;
 void setSaveQuestionSink(SaveQuestionSink sink);
+
+// A line of text the user types, such as a new identifier, with the text the box starts with;
+// nothing when the user cancels.
+std::optional<QString> askText(const QString &title, const QString &label, const QString &text);
+
+// Tests answer it through a sink too; an empty one restores the box.
+using TextQuestionSink = std::function<std::optional<QString>(const QString &label)>;
+void setTextQuestionSink(TextQuestionSink sink);
 
 } // namespace ui

@@ -5,7 +5,8 @@
 #include <memory>
 #include <variant>
 
-#include "core/entry_save.h"
+#include <QFileInfo>
+
 #include "storage/files.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
@@ -14,12 +15,37 @@
 namespace ui {
 namespace {
 
-QString entryRow(const core::ConfigNode &entry, std::string_view kindKey) {
-    QString row = toQString(entry.key);
-    for (const std::string_view key : {kindKey, std::string_view("Display")})
-        if (const core::ConfigNode *child = core::findChild(entry, key))
-            row += QStringLiteral("    ") + toQString(child->value);
+// A chooser row shows this much of a Display: a long one would only slow the list down.
+constexpr qsizetype shownDisplayLength = 60;
+
+QString entryRow(const document::EntrySummary &entry) {
+    QString row = toQString(entry.name);
+    for (const std::string &value : {entry.kind, entry.display}) {
+        if (value.empty())
+            continue;
+        QString shown = toQString(value).simplified();
+        if (shown.size() > shownDisplayLength)
+            shown = shown.left(shownDisplayLength) + QStringLiteral("…");
+        row += QStringLiteral("    ") + shown;
+    }
+    if (entry.sameNameAfter > 0)
+        row += QStringLiteral("    （同名的后一个条目才生效）");
     return row;
+}
+
+// Which of several entries of one name the server reads, when the user opened one of them.
+QString sameNameNote(const document::EntrySummary &entry, std::size_t lastLine) {
+    if (entry.sameNameAfter > 0)
+        return QStringLiteral("文件中有%1个名为“%2”的条目，服务器只读取最后一个（第%3行），"
+                              "不是这里打开的这个。")
+            .arg(entry.sameNameBefore + entry.sameNameAfter + 1)
+            .arg(toQString(entry.name))
+            .arg(lastLine);
+    if (entry.sameNameBefore > 0)
+        return QStringLiteral("文件中有%1个名为“%2”的条目，服务器读取的就是这里打开的最后一个。")
+            .arg(entry.sameNameBefore + 1)
+            .arg(toQString(entry.name));
+    return {};
 }
 
 } // namespace
@@ -30,52 +56,71 @@ QString configFolder(const storage::OutputFolder &output, const QString &folder)
 }
 
 QString unsavedEditsQuestion(const QString &kind, const QString &identifier,
-                             const storage::LoadedConfigFile *opened) {
+                             const OpenedEntry *opened) {
     if (opened)
         return QStringLiteral("%1“%2”的修改尚未保存到(%3)，是否保存？")
-            .arg(kind, toQString(opened->entry.name), opened->path);
+            .arg(kind, toQString(opened->entry.name), opened->file.path);
     if (identifier.isEmpty())
         return QStringLiteral("填写的%1尚未保存，是否保存？").arg(kind);
     return QStringLiteral("%1“%2”尚未保存，是否保存？").arg(kind, identifier);
 }
 
-void openConfigEntry(QWidget *owner, const QString &path, std::string_view kindKey,
-                     const std::function<void(const storage::LoadedConfigFile &file,
-                                              std::string_view entryText)> &opened) {
-    const std::variant<storage::ConfigFileText, QString> read = storage::readConfigFile(path);
+QString changedOnDiskQuestion(const QString &kind, const OpenedEntry &opened) {
+    return QStringLiteral("%1“%2”在打开后被别的程序修改过(%3)。保存时将保留那些修改，只写入你在"
+                          "这里改过的内容（两边都改过的，以这里的为准）。是否保存？")
+        .arg(kind, toQString(opened.entry.name), opened.file.path);
+}
+
+QString sheetWindowTitle(const QString &base, const OpenedEntry *opened, bool unsaved) {
+    QString title = base;
+    if (opened)
+        title += QStringLiteral(" - %1：%2")
+                     .arg(QFileInfo(opened->file.path).fileName(), toQString(opened->entry.name));
+    if (unsaved)
+        title += QStringLiteral(" *");
+    return title;
+}
+
+void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer target,
+                     std::string_view kindKey,
+                     const std::function<void(OpenedEntry opened)> &opened) {
+    std::variant<storage::OpenOutcome, QString> read = storage::openConfigFile(path, target);
     if (const auto *reason = std::get_if<QString>(&read)) {
         showMessage(*reason, true);
         return;
     }
-    // Shared with the choice dialog, which may call back after this returns.
-    const auto file =
-        std::make_shared<storage::ConfigFileText>(std::get<storage::ConfigFileText>(read));
-    auto parsed = core::readConfigDocument(file->text);
-    if (const auto *error = std::get_if<core::ConfigError>(&parsed)) {
-        showMessage(QStringLiteral("无法读取文件“%1”：%2")
-                        .arg(path, toQString(core::describeConfigError(*error))),
-                    true);
-        return;
-    }
-    const auto document =
-        std::make_shared<core::ConfigDocument>(std::get<core::ConfigDocument>(parsed));
-    if (document->entries.empty()) {
+    // Shared with the choice dialog, which calls back after this returns.
+    auto outcome =
+        std::make_shared<storage::OpenOutcome>(std::get<storage::OpenOutcome>(std::move(read)));
+    const std::vector<document::EntrySummary> summaries = outcome->file.file.summaries(kindKey);
+    if (summaries.empty()) {
         showMessage(QStringLiteral("文件“%1”中没有任何条目。").arg(path), true);
         return;
     }
-    const auto open = [path, file, document, opened](int row) {
-        const core::ConfigNode &entry = document->entries[static_cast<std::size_t>(row)];
-        opened({path, file->encoding, {entry.key, {}}},
-               std::string_view(file->text)
-                   .substr(entry.range.begin, entry.range.end - entry.range.begin));
+    const auto open = [outcome, summaries, opened](int row) {
+        const document::EntrySummary &chosen = summaries[static_cast<std::size_t>(row)];
+        std::size_t lastLine = chosen.line;
+        for (const document::EntrySummary &other : summaries)
+            if (other.name == chosen.name)
+                lastLine = other.line;
+        QStringList notes;
+        if (!outcome->notice.isEmpty())
+            notes << outcome->notice;
+        if (const QString note = sameNameNote(chosen, lastLine); !note.isEmpty())
+            notes << note;
+        OpenedEntry entry{outcome->file, {chosen.name, chosen.sameNameBefore}, {}};
+        opened(std::move(entry));
+        if (!notes.isEmpty())
+            showMessage(notes.join(QLatin1Char('\n')), false);
     };
-    if (document->entries.size() == 1) {
+    if (summaries.size() == 1) {
         open(0);
         return;
     }
     std::vector<QString> rows;
-    for (const core::ConfigNode &entry : document->entries)
-        rows.push_back(entryRow(entry, kindKey));
+    rows.reserve(summaries.size());
+    for (const document::EntrySummary &entry : summaries)
+        rows.push_back(entryRow(entry));
     openWindow(new EntryChoiceDialog(owner, rows, open), true);
 }
 

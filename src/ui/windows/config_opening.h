@@ -3,17 +3,29 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QString>
 #include <QWidget>
 
-#include "core/config_document.h"
-#include "storage/config_reading.h"
+#include "document/config_file.h"
+#include "storage/opened_file.h"
 #include "storage/output_folder.h"
 
 namespace ui {
+
+// An entry of a file the user opened: the file held while the window edits it, and the entry.
+struct OpenedEntry {
+    storage::OpenedFile file;
+    document::EntryName entry;
+    // What the sheet cannot show of the entry, as the file holds it: kept on every save.
+    std::vector<std::string> others;
+
+    core::yaml::Entry held() const { return *file.file.find(entry); }
+};
 
 // The folder of the MythicMobs folder in use that 读取配置 starts in ("mobs", "Items"); empty
 // when there is none, as when the working directory has gone.
@@ -21,14 +33,24 @@ QString configFolder(const storage::OutputFolder &output, const QString &folder)
 
 // Reads the file and hands one of its entries to opened: at once when it holds one, else the
 // one the user picks in EntryChoiceDialog, whose rows show each entry's name, the value of
-// kindKey (Type, Id) and its Display. A file that cannot be read, or holds no entry, is told.
-void openConfigEntry(QWidget *owner, const QString &path, std::string_view kindKey,
-                     const std::function<void(const storage::LoadedConfigFile &file,
-                                              std::string_view entryText)> &opened);
+// kindKey (Type, Id) and its Display. A file that cannot be read, or holds no entry, is told;
+// so is how it was read (GBK, stray bytes) and, when the entry shares its name with others,
+// which of them the server reads.
+void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer target,
+                     std::string_view kindKey,
+                     const std::function<void(OpenedEntry opened)> &opened);
 
 // The question asked before the unsaved edits of a sheet (kind "怪物" or "物品") would be lost:
 // those of the entry opened from a file, or of a new one, named by its identifier if it has one.
 QString unsavedEditsQuestion(const QString &kind, const QString &identifier,
-                             const storage::LoadedConfigFile *opened);
+                             const OpenedEntry *opened);
+
+// The question asked before a save goes into an entry that was changed on disk since it was
+// read.
+QString changedOnDiskQuestion(const QString &kind, const OpenedEntry &opened);
+
+// What the window's title says of the sheet: the file and entry it edits, and "*" for edits not
+// saved.
+QString sheetWindowTitle(const QString &base, const OpenedEntry *opened, bool unsaved);
 
 } // namespace ui

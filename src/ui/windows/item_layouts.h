@@ -43,6 +43,8 @@ struct ItemWindowControls {
     QPushButton *bannerLayerDeleteButton;
     QPushButton *bannerLayerClearButton;
     QListWidget *bannerLayerList;
+    QPushButton *othersButton;
+    QPushButton *saveAsButton;
     QPushButton *clearSheetButton;
     QPushButton *previewButton;
     QPushButton *openConfigButton;
@@ -108,6 +110,10 @@ inline constexpr std::array itemWindowControls = std::to_array<ControlSpec<ItemW
      bind<&ItemWindowControls::bannerLayerClearButton>},
     {ControlKind::ListBox, "列表框4", "", 8, 56, 168, 72, "分组框6",
      bind<&ItemWindowControls::bannerLayerList>},
+    {ControlKind::PushButton, "其他内容按钮", "其他内容", 592, 104, 50, 24, nullptr,
+     bind<&ItemWindowControls::othersButton>},
+    {ControlKind::PushButton, "另存为按钮", "另存为", 592, 136, 50, 24, nullptr,
+     bind<&ItemWindowControls::saveAsButton>},
     {ControlKind::PushButton, "超级按钮18", "清空内容", 592, 168, 50, 24, nullptr,
      bind<&ItemWindowControls::clearSheetButton>},
     {ControlKind::PushButton, "超级按钮6", "预览配置", 592, 200, 50, 24, nullptr,

@@ -7,7 +7,6 @@
 
 #include "item/banner_patterns.h"
 #include "item/item_config.h"
-#include "storage/config_files.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/banner_layer_dialog.h"
@@ -56,9 +55,26 @@ ItemWindow::ItemWindow(SharedTexts &shared) : shared_(shared) {
             &ItemWindow::onItemGenerateClicked);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this,
             &ItemWindow::onItemPreviewClicked);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this),
+            &QShortcut::activated, this, &ItemWindow::onSaveAsClicked);
+    connect(c.saveAsButton, &QPushButton::clicked, this, &ItemWindow::onSaveAsClicked);
+    connect(c.othersButton, &QPushButton::clicked, this, &ItemWindow::onOthersClicked);
 
     onItemWindowCreated();
     savedSheet_ = readItemSheet();
+
+    titleTimer_.setSingleShot(true);
+    connect(&titleTimer_, &QTimer::timeout, this, &ItemWindow::refreshTitle);
+    // The timer is the context: it goes before the controls when the window is destroyed, and
+    // they still report their content going then.
+    const auto changed = [this] { titleTimer_.start(0); };
+    for (QLineEdit *field : {c.identifierEdit, c.materialEdit, c.dataValueEdit, c.displayNameEdit})
+        connect(field, &QLineEdit::textChanged, &titleTimer_, changed);
+    connect(c.descriptionBox, &QPlainTextEdit::textChanged, &titleTimer_, changed);
+    for (QListWidget *list :
+         {c.attributeList, c.enchantmentList, c.potionEffectList, c.bannerLayerList})
+        onRowsChanged(list, &titleTimer_, changed);
+    refreshTitle();
 }
 
 void ItemWindow::closeEvent(QCloseEvent *event) {
@@ -128,6 +144,7 @@ void ItemWindow::onBannerLayersChanged() {
 }
 
 void ItemWindow::showPotionColour() {
+    titleTimer_.start(0);
     writeFrameLineText(controls_.potionColourLabel,
                        potionColour_ ? QStringLiteral("颜色 ") +
                                            toQString(item::formatRgbColour(*potionColour_))
@@ -149,66 +166,9 @@ void ItemWindow::onItemClearClicked() {
     potionColour_.reset();
     showPotionColour();
     // What is entered next is a new item, not the entry that was opened.
-    loaded_.reset();
+    opened_.reset();
     savedSheet_ = readItemSheet();
-}
-
-void ItemWindow::onItemPreviewClicked() {
-    // The preview shows the sheet as it is now, so opening it generates anew.
-    if (!generateItemConfig(readItemSheet()))
-        return;
-    openWindow(new PreviewWindow(this, "ItemPreviewWindow", itemPreviewSpec,
-                                 toQString(shared_.itemConfigText)),
-               true);
-}
-
-void ItemWindow::onItemGenerateClicked() {
-    const QString folder = QStringLiteral("Items");
-    // An identifier that leads out of the folder is told as such before anything else.
-    if (const auto refusal = loaded_
-                                 ? std::nullopt
-                                 : storage::refuseConfigPath(shared_.output, folder,
-                                                             readText(controls_.identifierEdit))) {
-        showMessage(refusal->text, true);
-        return;
-    }
-    const item::ItemSheet sheet = readItemSheet();
-    // Rows the Id ignores are saved if the user wants them: the Id may be changed later.
-    if (const std::string question = item::ignoredSectionsQuestion(sheet);
-        !question.empty() && !askQuestion(toQString(question)))
-        return;
-    if (!generateItemConfig(sheet))
-        return;
-    if (const auto refusal =
-            loaded_ ? storage::saveEntryIntoConfigFile(
-                          loaded_->path, loaded_->entry, sheet.identifier, shared_.itemConfigText,
-                          loaded_->encoding, item::itemSheetTexts(sheet))
-                    : storage::saveConfigFile(shared_.output, folder, toQString(sheet.identifier),
-                                              {sheet.identifier, {}}, shared_.itemConfigText,
-                                              item::itemSheetTexts(sheet), shared_.target)) {
-        showMessage(refusal->text, true);
-        return;
-    }
-    savedSheet_ = sheet;
-    if (loaded_) {
-        loaded_->entry.name = sheet.identifier;
-        showMessage(QStringLiteral("物品配置已经保存到(%1)文件中，请注意查看!").arg(loaded_->path),
-                    false);
-        return;
-    }
-    showMessage(QStringLiteral("物品配置已经生成到(%1)文件中，请注意查看!")
-                    .arg(storage::configFolderPath(shared_.output, folder)),
-                false);
-}
-
-bool ItemWindow::generateItemConfig(const item::ItemSheet &sheet) {
-    item::ItemGeneration generation = item::generateItemConfig(sheet, target());
-    if (!generation.ready()) {
-        showMessage(QString::fromStdString(generation.warning), true);
-        return false;
-    }
-    shared_.itemConfigText = std::move(generation.text);
-    return true;
+    refreshTitle();
 }
 
 item::ItemSheet ItemWindow::readItemSheet() const {

@@ -6,11 +6,12 @@
 #include <string>
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/target_server.h"
 #include "item/item_sheet.h"
-#include "storage/config_reading.h"
+#include "ui/windows/config_opening.h"
 #include "ui/windows/item_layouts.h"
 #include "ui/windows/shared_texts.h"
 
@@ -45,13 +46,26 @@ class ItemWindow : public QWidget {
     void onBannerLayersChanged();
     void showPotionColour();
     void onItemClearClicked();
+    // In item_window_save.cpp.
     void onItemPreviewClicked();
     void onItemGenerateClicked();
+    void onSaveAsClicked();
     // Generates the config of the sheet into the shared text, or shows why not.
     bool generateItemConfig(const item::ItemSheet &sheet);
+    void saveOpenedEntry(const item::ItemSheet &sheet);
+    // The opened entry as the sheet would save it, as the file would then hold it.
+    std::optional<std::string> savedEntryText(const item::ItemSheet &sheet);
+    // A new entry, or a copy, written into the file of that name below Items; a copy is held
+    // from then on, while a new sheet stays one.
+    bool saveNewEntry(const QString &fileName, const std::string &identifier,
+                      const std::string &entryText, const item::ItemSheet &sheet, bool hold);
     // In item_window_open.cpp.
     void onOpenConfigClicked();
     void writeItemSheet(const item::ItemSheet &sheet);
+    // Shows the entry of the held file in the sheet; from then on the sheet saves into it.
+    void holdEntry(OpenedEntry opened);
+    void onOthersClicked();
+    void refreshTitle();
     // Asks whether to save the sheet's edits before they would be lost, for a new item as for
     // an opened entry; false when the user cancels or the save fails, so the caller stops.
     bool settleUnsavedEdits();
@@ -62,10 +76,12 @@ class ItemWindow : public QWidget {
     ItemWindowControls controls_;
     std::optional<item::RgbColour> potionColour_; // set through the potion effect dialog
     SharedTexts &shared_;
-    // The file the sheet was opened from, which 生成配置 writes back into.
-    std::optional<storage::LoadedConfigFile> loaded_;
+    // The entry of a file the sheet edits, which 生成配置 writes back into in place.
+    std::optional<OpenedEntry> opened_;
     // The sheet as last opened, saved or cleared: anything else is an edit not yet saved.
     item::ItemSheet savedSheet_;
+    // Gathers the changes of one event into one look at the sheet for the title.
+    QTimer titleTimer_;
     QPointer<QWidget> enchantmentDialog_;
 };
 

@@ -1,11 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Veltrane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// 读取配置: an item entry of a file into the sheet.
-#include <variant>
-
-#include "core/entry_save.h"
+// 读取配置: an item entry of a file into the sheet, held for saving back in place.
 #include "item/banner_patterns.h"
-#include "item/item_reader.h"
+#include "item/item_entry.h"
 #include "item/potion_effects.h"
 #include "storage/settings.h"
 #include "ui/toolkit/file_chooser.h"
@@ -13,6 +10,7 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/config_opening.h"
 #include "ui/windows/item_window.h"
+#include "ui/windows/preview_window.h"
 
 namespace ui {
 
@@ -25,20 +23,36 @@ void ItemWindow::onOpenConfigClicked() {
 void ItemWindow::openConfigFile(const QString &path) {
     if (!settleUnsavedEdits())
         return;
-    openConfigEntry(this, path, "Id",
-                    [this](const storage::LoadedConfigFile &file, std::string_view entryText) {
-                        auto read = item::readItemEntry(entryText, target());
-                        if (const auto *error = std::get_if<core::ConfigError>(&read)) {
-                            showMessage(toQString(core::describeConfigError(*error)), true);
-                            return;
-                        }
-                        item::ItemReading &reading = std::get<item::ItemReading>(read);
-                        writeItemSheet(reading.sheet);
-                        loaded_ = file;
-                        loaded_->entry.kept = std::move(reading.kept);
-                        savedSheet_ = readItemSheet();
-                        storage::rememberRecentFile({file.path, storage::ConfigKind::Item});
-                    });
+    openConfigEntry(this, path, target(), "Id", [this](OpenedEntry opened) {
+        storage::rememberRecentFile({opened.file.path, storage::ConfigKind::Item});
+        holdEntry(std::move(opened));
+    });
+}
+
+void ItemWindow::holdEntry(OpenedEntry opened) {
+    item::ItemEntry entry = item::readItemEntry(opened.held(), target());
+    writeItemSheet(entry.sheet);
+    opened.others = std::move(entry.others);
+    opened_ = std::move(opened);
+    savedSheet_ = readItemSheet();
+    refreshTitle();
+}
+
+void ItemWindow::onOthersClicked() {
+    if (!opened_ || opened_->others.empty()) {
+        showMessage(QStringLiteral("当前的物品没有本程序无法显示的内容。"), false);
+        return;
+    }
+    QString text;
+    for (const std::string &other : opened_->others)
+        text += toQString(other) + QStringLiteral("\n");
+    openWindow(new PreviewWindow(this, "OthersWindow", othersSpec, text), false);
+}
+
+void ItemWindow::refreshTitle() {
+    const bool unsaved = readItemSheet() != savedSheet_;
+    setWindowTitle(sheetWindowTitle(QString::fromUtf8(itemWindowSpec.title),
+                                    opened_ ? &*opened_ : nullptr, unsaved));
 }
 
 bool ItemWindow::settleUnsavedEdits() {
@@ -46,7 +60,7 @@ bool ItemWindow::settleUnsavedEdits() {
     if (sheet == savedSheet_)
         return true;
     switch (askToSave(unsavedEditsQuestion(QStringLiteral("物品"), toQString(sheet.identifier),
-                                           loaded_ ? &*loaded_ : nullptr))) {
+                                           opened_ ? &*opened_ : nullptr))) {
     case SaveAnswer::Save:
         onItemGenerateClicked();
         return readItemSheet() == savedSheet_;

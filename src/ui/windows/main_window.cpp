@@ -7,7 +7,6 @@
 #include "mob/drop_types.h"
 #include "mob/entity_types.h"
 #include "mob/mob_config.h"
-#include "storage/config_files.h"
 #include "storage/files.h"
 #include "storage/settings.h"
 #include "ui/toolkit/message.h"
@@ -68,6 +67,20 @@ MainWindow::MainWindow() {
     buildMenus();
     onMainWindowCreated();
     savedSheet_ = readMobSheet();
+
+    titleTimer_.setSingleShot(true);
+    connect(&titleTimer_, &QTimer::timeout, this, &MainWindow::refreshTitle);
+    // The timer is the context: it goes before the controls when the window is destroyed, and
+    // they still report their content going then.
+    const auto changed = [this] { titleTimer_.start(0); };
+    for (QLineEdit *field :
+         {c.identifierEdit, c.displayNameEdit, c.healthEdit, c.damageEdit, c.mainHandEdit,
+          c.offHandEdit, c.helmetEdit, c.chestplateEdit, c.leggingsEdit, c.bootsEdit})
+        connect(field, &QLineEdit::textChanged, &titleTimer_, changed);
+    connect(c.entityTypeBox, &QComboBox::currentIndexChanged, &titleTimer_, changed);
+    for (QListWidget *list : sheetLists())
+        onRowsChanged(list, &titleTimer_, changed);
+    refreshTitle();
 }
 
 MainWindow::~MainWindow() {
@@ -162,8 +175,9 @@ void MainWindow::onMobClearClicked() {
                              c.leggingsEdit, c.bootsEdit})
         writeText(field, QString());
     // What is entered next is a new mob, not the entry that was opened.
-    loaded_.reset();
+    opened_.reset();
     savedSheet_ = readMobSheet();
+    refreshTitle();
 }
 
 mob::MobSheet MainWindow::readMobSheet() const {
@@ -187,63 +201,6 @@ mob::MobSheet MainWindow::readMobSheet() const {
     sheet.aiRows = listRows(c.aiList);
     sheet.skillRows = listRows(c.skillList);
     return sheet;
-}
-
-void MainWindow::generateMobConfig(const mob::MobSheet &sheet) {
-    mob::MobGeneration generation =
-        mob::generateMobConfig(sheet, texts_.entityTypeKey, texts_.target);
-    texts_.entityTypeKey = std::move(generation.entityTypeKey);
-    texts_.mobConfigReady = generation.ready();
-    if (!generation.ready()) {
-        showMessage(QString::fromStdString(generation.warning), true);
-        return;
-    }
-    texts_.mobConfigText = std::move(generation.text);
-}
-
-void MainWindow::onMobGenerateClicked() {
-    const QString folder = QStringLiteral("mobs");
-    // An identifier that leads out of the folder is told as such before anything else.
-    if (const auto refusal = loaded_
-                                 ? std::nullopt
-                                 : storage::refuseConfigPath(texts_.output, folder,
-                                                             readText(controls_.identifierEdit))) {
-        showMessage(refusal->text, true);
-        return;
-    }
-    const mob::MobSheet sheet = readMobSheet();
-    generateMobConfig(sheet);
-    if (!texts_.mobConfigReady)
-        return;
-    if (const auto refusal =
-            loaded_ ? storage::saveEntryIntoConfigFile(loaded_->path, loaded_->entry,
-                                                       sheet.identifier, texts_.mobConfigText,
-                                                       loaded_->encoding, mob::mobSheetTexts(sheet))
-                    : storage::saveConfigFile(texts_.output, folder, toQString(sheet.identifier),
-                                              {sheet.identifier, {}}, texts_.mobConfigText,
-                                              mob::mobSheetTexts(sheet), texts_.target)) {
-        showMessage(refusal->text, true);
-        return;
-    }
-    savedSheet_ = sheet;
-    if (loaded_) {
-        loaded_->entry.name = sheet.identifier;
-        showMessage(QStringLiteral("怪物配置已经保存到(%1)文件中，请注意查看!").arg(loaded_->path),
-                    false);
-        return;
-    }
-    showMessage(QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!")
-                    .arg(storage::configFolderPath(texts_.output, folder)),
-                false);
-}
-
-void MainWindow::onMobPreviewClicked() {
-    generateMobConfig(readMobSheet());
-    if (!texts_.mobConfigReady)
-        return;
-    openWindow(new PreviewWindow(this, "MobPreviewWindow", mobPreviewSpec,
-                                 toQString(texts_.mobConfigText)),
-               true);
 }
 
 void MainWindow::onItemEditorClicked() {

@@ -8,11 +8,12 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "mob/mob_sheet.h"
-#include "storage/config_reading.h"
 #include "storage/settings.h"
+#include "ui/windows/config_opening.h"
 #include "ui/windows/main_window_layout.h"
 #include "ui/windows/shared_texts.h"
 
@@ -58,6 +59,21 @@ class MainWindow : public QWidget {
     // In main_window_open.cpp.
     void onOpenConfigClicked();
     void writeMobSheet(const mob::MobSheet &sheet);
+    // Shows the entry of the held file in the sheet; from then on the sheet saves into it.
+    void holdEntry(OpenedEntry opened);
+    void onOthersChosen();
+    // The title names the file and entry the sheet edits, and says when edits are not saved.
+    void refreshTitle();
+
+    // In main_window_save.cpp.
+    void saveOpenedEntry(const mob::MobSheet &sheet);
+    // The opened entry as the sheet would save it, as the file would then hold it.
+    std::optional<std::string> savedEntryText(const mob::MobSheet &sheet);
+    // A new entry, or a copy, written into the file of that name below mobs; a copy is held
+    // from then on, while a new sheet stays one (saved again, it writes the file of its
+    // identifier anew).
+    bool saveNewEntry(const QString &fileName, const std::string &identifier,
+                      const std::string &entryText, const mob::MobSheet &sheet, bool hold);
     // Asks whether to save the sheet's edits before they would be lost, for a new mob as for
     // an opened entry; false when the user cancels or the save fails, so the caller stops.
     bool settleUnsavedEdits();
@@ -70,7 +86,7 @@ class MainWindow : public QWidget {
     void onRecentFileChosen(const storage::RecentFile &file);
     void onChooseFolderChosen();
     void onOpenOutputFolderChosen();
-    void onSaveAsChosen();
+    void onSaveAsChosen(); // in main_window_save.cpp
     void onTargetChosen(core::TargetServer target);
     void showOutputStatus();
 
@@ -85,10 +101,12 @@ class MainWindow : public QWidget {
         std::vector<QAction *> targetActions; // in the order of the 设置 menu
     } menus_;
     SharedTexts texts_;
-    // The file the sheet was opened from, which 生成配置 writes back into.
-    std::optional<storage::LoadedConfigFile> loaded_;
+    // The entry of a file the sheet edits, which 生成配置 writes back into in place.
+    std::optional<OpenedEntry> opened_;
     // The sheet as last opened, saved or cleared: anything else is an edit not yet saved.
     mob::MobSheet savedSheet_;
+    // Gathers the changes of one event into one look at the sheet for the title.
+    QTimer titleTimer_;
     // The reference windows that are not modal, raised again rather than opened twice.
     QPointer<QWidget> itemWindow_, colourCodeWindow_, commandListWindow_, variableListWindow_;
 };

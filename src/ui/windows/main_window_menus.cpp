@@ -72,6 +72,8 @@ void MainWindow::buildFileMenu() {
             &QAction::triggered, this, &MainWindow::onSaveAsChosen);
     connect(menuAction(file, "预览菜单项", "预览(&P)", QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, &MainWindow::onMobPreviewClicked);
+    connect(menuAction(file, "其他内容菜单项", "查看其他内容(&V)…"), &QAction::triggered, this,
+            &MainWindow::onOthersChosen);
     QMenu *recent = file->addMenu(QStringLiteral("最近打开的文件(&R)"));
     recent->setObjectName(QStringLiteral("最近打开的文件菜单"));
     // Read when shown, so that files the item window opened are there as well.
@@ -191,45 +193,6 @@ void MainWindow::onOpenOutputFolderChosen() {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*base)))
         showMessage(QStringLiteral("无法打开文件夹(%1)，请在文件管理器中打开它。").arg(*base),
                     true);
-}
-
-void MainWindow::onSaveAsChosen() {
-    const QString folder = QStringLiteral("mobs");
-    const QString folderPath = storage::configFolderPath(texts_.output, folder);
-    const std::optional<QString> chosen = chooseSaveFile(this, QStringLiteral("另存为"), folderPath,
-                                                         QStringLiteral("MythicMobs 配置 (*.yml)"));
-    if (!chosen)
-        return;
-    // The file's name below mobs plays the part of the identifier: the same checks hold.
-    QString name = QDir(folderPath).relativeFilePath(*chosen);
-    if (name.endsWith(QStringLiteral(".yml"), Qt::CaseInsensitive))
-        name.chop(4);
-    if (QFileInfo(name).isAbsolute() ||
-        storage::judgeIdentifier(name) == storage::IdentifierUse::LeavesFolder) {
-        showMessage(QStringLiteral("文件“%1”不在%2文件夹中，请在其中选择文件！")
-                        .arg(QDir::toNativeSeparators(*chosen), folderPath),
-                    true);
-        return;
-    }
-    const mob::MobSheet sheet = readMobSheet();
-    generateMobConfig(sheet);
-    if (!texts_.mobConfigReady)
-        return;
-    // The keys of an opened entry that the sheet cannot show go into the copy too.
-    const core::LoadedEntry entry{sheet.identifier,
-                                  loaded_ ? loaded_->entry.kept : core::KeptText{}};
-    if (const auto refusal =
-            storage::saveConfigFile(texts_.output, folder, name, entry, texts_.mobConfigText,
-                                    mob::mobSheetTexts(sheet), texts_.target)) {
-        showMessage(refusal->text, true);
-        return;
-    }
-    // From now on the sheet is the entry in the new file, which 保存 writes back into.
-    const QString path = storage::hostPath({folderPath, name + QStringLiteral(".yml")});
-    loaded_ = storage::LoadedConfigFile{path, storage::fileEncodingFor(texts_.target), entry};
-    savedSheet_ = sheet;
-    storage::rememberRecentFile({path, storage::ConfigKind::Mob});
-    showMessage(QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!").arg(path), false);
 }
 
 void MainWindow::showOutputStatus() {

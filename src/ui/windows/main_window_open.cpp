@@ -1,18 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Veltrane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// 读取配置: a mob entry of a file into the sheet.
-#include <variant>
-
+// 读取配置: a mob entry of a file into the sheet, held for saving back in place.
 #include <QCloseEvent>
 
-#include "core/entry_save.h"
-#include "mob/mob_reader.h"
+#include "mob/mob_entry.h"
 #include "storage/settings.h"
 #include "ui/toolkit/file_chooser.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/config_opening.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/preview_window.h"
+#include "ui/windows/shared_texts.h"
 
 namespace ui {
 
@@ -25,21 +24,37 @@ void MainWindow::onOpenConfigClicked() {
 void MainWindow::openConfigFile(const QString &path) {
     if (!settleUnsavedEdits())
         return;
-    openConfigEntry(this, path, "Type",
-                    [this](const storage::LoadedConfigFile &file, std::string_view entryText) {
-                        auto read = mob::readMobEntry(entryText);
-                        if (const auto *error = std::get_if<core::ConfigError>(&read)) {
-                            showMessage(toQString(core::describeConfigError(*error)), true);
-                            return;
-                        }
-                        mob::MobReading &reading = std::get<mob::MobReading>(read);
-                        writeMobSheet(reading.sheet);
-                        texts_.entityTypeKey = reading.entityTypeKey;
-                        loaded_ = file;
-                        loaded_->entry.kept = std::move(reading.kept);
-                        savedSheet_ = readMobSheet();
-                        storage::rememberRecentFile({file.path, storage::ConfigKind::Mob});
-                    });
+    openConfigEntry(this, path, texts_.target, "Type", [this](OpenedEntry opened) {
+        storage::rememberRecentFile({opened.file.path, storage::ConfigKind::Mob});
+        holdEntry(std::move(opened));
+    });
+}
+
+void MainWindow::holdEntry(OpenedEntry opened) {
+    mob::MobEntry mob = mob::readMobEntry(opened.held());
+    writeMobSheet(mob.sheet);
+    texts_.entityTypeKey = mob.entityTypeKey;
+    opened.others = std::move(mob.others);
+    opened_ = std::move(opened);
+    savedSheet_ = readMobSheet();
+    refreshTitle();
+}
+
+void MainWindow::onOthersChosen() {
+    if (!opened_ || opened_->others.empty()) {
+        showMessage(QStringLiteral("当前的怪物没有本程序无法显示的内容。"), false);
+        return;
+    }
+    QString text;
+    for (const std::string &other : opened_->others)
+        text += toQString(other) + QStringLiteral("\n");
+    openWindow(new PreviewWindow(this, "OthersWindow", othersSpec, text), false);
+}
+
+void MainWindow::refreshTitle() {
+    const bool unsaved = readMobSheet() != savedSheet_;
+    setWindowTitle(sheetWindowTitle(QString::fromUtf8(mainWindowSpec.title),
+                                    opened_ ? &*opened_ : nullptr, unsaved));
 }
 
 bool MainWindow::settleUnsavedEdits() {
@@ -47,7 +62,7 @@ bool MainWindow::settleUnsavedEdits() {
     if (sheet == savedSheet_)
         return true;
     switch (askToSave(unsavedEditsQuestion(QStringLiteral("怪物"), toQString(sheet.identifier),
-                                           loaded_ ? &*loaded_ : nullptr))) {
+                                           opened_ ? &*opened_ : nullptr))) {
     case SaveAnswer::Save:
         onMobGenerateClicked();
         return readMobSheet() == savedSheet_;

@@ -19,6 +19,8 @@ struct PreviewControls {
 
 inline constexpr WindowSpec mobPreviewSpec = {"Veltrane-预览配置 怪物", {380, 500}};
 inline constexpr WindowSpec itemPreviewSpec = {"Veltrane-预览配置 物品", {380, 500}};
+// What the sheet cannot show of an opened entry, as the file holds it.
+inline constexpr WindowSpec othersSpec = {"Veltrane-其他内容（保存时原样保留）", {380, 500}};
 
 inline constexpr std::array previewControls = std::to_array<ControlSpec<PreviewControls>>({
     {ControlKind::TextBox, "编辑框1", "", 0, 0, 376, 472, nullptr, bind<&PreviewControls::textBox>},

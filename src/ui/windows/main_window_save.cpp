@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 Veltrane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// 生成配置, 预览配置 and 另存为: one way of saving for a new mob, an opened entry and a copy.
+#include <QDir>
+#include <QFileInfo>
+
+#include "mob/mob_config.h"
+#include "mob/mob_entry.h"
+#include "storage/config_files.h"
+#include "storage/settings.h"
+#include "ui/toolkit/file_chooser.h"
+#include "ui/toolkit/folder_chooser.h"
+#include "ui/toolkit/message.h"
+#include "ui/toolkit/widgets.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/preview_window.h"
+
+namespace ui {
+namespace {
+
+const QString mobsFolder = QStringLiteral("mobs");
+
+} // namespace
+
+void MainWindow::generateMobConfig(const mob::MobSheet &sheet) {
+    mob::MobGeneration generation =
+        mob::generateMobConfig(sheet, texts_.entityTypeKey, texts_.target);
+    texts_.entityTypeKey = std::move(generation.entityTypeKey);
+    texts_.mobConfigReady = generation.ready();
+    if (!generation.ready()) {
+        showMessage(QString::fromStdString(generation.warning), true);
+        return;
+    }
+    texts_.mobConfigText = std::move(generation.text);
+}
+
+void MainWindow::onMobGenerateClicked() {
+    const mob::MobSheet sheet = readMobSheet();
+    if (opened_) {
+        saveOpenedEntry(sheet);
+        return;
+    }
+    // An identifier that leads out of the folder is told as such before anything else.
+    if (const auto refusal = storage::refuseConfigPath(texts_.output, mobsFolder,
+                                                       readText(controls_.identifierEdit))) {
+        showMessage(refusal->text, true);
+        return;
+    }
+    generateMobConfig(sheet);
+    if (!texts_.mobConfigReady)
+        return;
+    if (!saveNewEntry(toQString(sheet.identifier), sheet.identifier, texts_.mobConfigText, sheet, false))
+        return;
+    showMessage(QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!")
+                    .arg(storage::configFolderPath(texts_.output, mobsFolder)),
+                false);
+}
+
+bool MainWindow::saveNewEntry(const QString &fileName, const std::string &identifier,
+                              const std::string &entryText, const mob::MobSheet &sheet, bool hold) {
+    storage::NewEntryOutcome saved =
+        storage::saveNewEntry(texts_.output, mobsFolder, fileName, identifier, entryText,
+                              mob::mobSheetTexts(sheet), texts_.target);
+    if (saved.refusal) {
+        showMessage(saved.refusal->text, true);
+        return false;
+    }
+    if (hold)
+        holdEntry({std::move(*saved.file), saved.entry, {}});
+    else
+        savedSheet_ = sheet;
+    refreshTitle();
+    return true;
+}
+
+void MainWindow::saveOpenedEntry(const mob::MobSheet &sheet) {
+    const auto editsFor = [&](const core::yaml::Entry &entry, const document::ConfigFile &,
+                              bool changedOnDisk) -> std::optional<core::yaml::EntryEdits> {
+        mob::MobSheet wanted = sheet;
+        if (changedOnDisk) {
+            if (!askQuestion(changedOnDiskQuestion(QStringLiteral("怪物"), *opened_)))
+                return std::nullopt;
+            wanted = mob::mergedMobSheet(mob::readMobEntry(opened_->held()).sheet, sheet,
+                                         mob::readMobEntry(entry).sheet);
+        }
+        return mob::mobEntryEdits(entry, wanted, texts_.entityTypeKey, texts_.target);
+    };
+    const storage::SaveOutcome outcome = storage::saveOpenedEntry(
+        opened_->file, opened_->entry, editsFor, mob::mobSheetTexts(sheet));
+    if (outcome.refusal) {
+        showMessage(outcome.refusal->text, true);
+        return;
+    }
+    if (outcome.cancelled)
+        return;
+    // The sheet shows the entry as the file now holds it: with what others changed on disk.
+    holdEntry(std::move(*opened_));
+    if (!outcome.written) {
+        showMessage(QStringLiteral("怪物“%1”没有修改，文件(%2)保持原样。")
+                        .arg(toQString(opened_->entry.name), opened_->file.path),
+                    false);
+        return;
+    }
+    showMessage(
+        QStringLiteral("怪物配置已经保存到(%1)文件中，请注意查看!").arg(opened_->file.path), false);
+}
+
+std::optional<std::string> MainWindow::savedEntryText(const mob::MobSheet &sheet) {
+    const core::yaml::Entry entry = opened_->held();
+    const core::yaml::EntryEdits edits =
+        mob::mobEntryEdits(entry, sheet, texts_.entityTypeKey, texts_.target);
+    if (!edits.ready()) {
+        showMessage(toQString(edits.warning), true);
+        return std::nullopt;
+    }
+    document::ConfigFile copy = opened_->file.file;
+    if (const auto failure = copy.apply(edits.edits)) {
+        showMessage(toQString(document::describe(*failure)), true);
+        return std::nullopt;
+    }
+    return std::string(copy.entryText(copy.entries().at(entry.index))) + "\r\n";
+}
+
+void MainWindow::onMobPreviewClicked() {
+    // An opened entry shows as its file would hold it; a new mob as generated.
+    if (opened_) {
+        if (const std::optional<std::string> text = savedEntryText(readMobSheet()))
+            openWindow(new PreviewWindow(this, "MobPreviewWindow", mobPreviewSpec, toQString(*text)),
+                       true);
+        return;
+    }
+    generateMobConfig(readMobSheet());
+    if (!texts_.mobConfigReady)
+        return;
+    openWindow(new PreviewWindow(this, "MobPreviewWindow", mobPreviewSpec,
+                                 toQString(texts_.mobConfigText)),
+               true);
+}
+
+void MainWindow::onSaveAsChosen() {
+    const QString folderPath = storage::configFolderPath(texts_.output, mobsFolder);
+    const std::optional<QString> chosen = chooseSaveFile(this, QStringLiteral("另存为"), folderPath,
+                                                         QStringLiteral("MythicMobs 配置 (*.yml)"));
+    if (!chosen)
+        return;
+    // The file's name below mobs plays the part of the identifier: the same checks hold.
+    QString name = QDir(folderPath).relativeFilePath(*chosen);
+    if (name.endsWith(QStringLiteral(".yml"), Qt::CaseInsensitive))
+        name.chop(4);
+    if (QFileInfo(name).isAbsolute() ||
+        storage::judgeIdentifier(name) == storage::IdentifierUse::LeavesFolder) {
+        showMessage(QStringLiteral("文件“%1”不在%2文件夹中，请在其中选择文件！")
+                        .arg(QDir::toNativeSeparators(*chosen), folderPath),
+                    true);
+        return;
+    }
+    // A copy under the old name would be a second mob of that name on the server.
+    mob::MobSheet sheet = readMobSheet();
+    const std::optional<QString> identifier =
+        askText(QStringLiteral("另存为"), QStringLiteral("副本的怪物编号（与原来的不同）："),
+                toQString(sheet.identifier));
+    if (!identifier)
+        return;
+    if (*identifier == toQString(sheet.identifier) && opened_) {
+        showMessage(QStringLiteral("副本的编号“%1”与原来的相同，服务器上会有两个同名的怪物，"
+                                   "请换一个编号！")
+                        .arg(*identifier),
+                    true);
+        return;
+    }
+    sheet.identifier = toDomainText(*identifier);
+    std::string entryText;
+    if (opened_) {
+        // The copy carries everything the entry holds, keys the sheet cannot show included.
+        const std::optional<std::string> text = savedEntryText(sheet);
+        if (!text)
+            return;
+        entryText = *text;
+    } else {
+        generateMobConfig(sheet);
+        if (!texts_.mobConfigReady)
+            return;
+        entryText = texts_.mobConfigText;
+    }
+    if (!saveNewEntry(name, sheet.identifier, entryText, sheet, true))
+        return;
+    storage::rememberRecentFile({opened_->file.path, storage::ConfigKind::Mob});
+    showMessage(
+        QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!").arg(opened_->file.path), false);
+}
+
+} // namespace ui
