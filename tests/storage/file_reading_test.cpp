@@ -21,14 +21,11 @@
 
 #include "storage/config_reading.h"
 #include "storage/shown_text.h"
+#include "storage/special_files.h"
 // For PrintTo(QString), which every test of this executable must see alike.
 #include "ui/ui_fixture.h"
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -37,6 +34,13 @@ namespace {
 using storage::ReadRefusal;
 using Kind = ReadRefusal::Kind;
 using ReadResult = std::variant<QByteArray, ReadRefusal>;
+using testsupport::makeFile;
+#ifdef Q_OS_UNIX
+using testsupport::makeFifo;
+using testsupport::makeLink;
+using testsupport::makeSocket;
+using testsupport::makeSparseFile;
+#endif
 
 // readRegularFile's answer. A call that has not returned after ten seconds ends the run with
 // a message instead of hanging it (ctest runs each test in a process of its own).
@@ -52,51 +56,7 @@ ReadResult readWatched(const QString &path, qint64 limit = storage::configSizeLi
     return answer.get();
 }
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-    file.write(bytes);
-    return path;
-}
-
 #ifdef Q_OS_UNIX
-
-QString link(const QTemporaryDir &dir, const QString &name, const QString &target) {
-    const QString path = dir.filePath(name);
-    EXPECT_TRUE(QFile::link(target, path)) << name.toStdString();
-    return path;
-}
-
-QString fifo(const QTemporaryDir &dir, const QString &name) {
-    const QString path = dir.filePath(name);
-    EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << std::strerror(errno);
-    return path;
-}
-
-QString socketFile(const QTemporaryDir &dir, const QString &name) {
-    const QString path = dir.filePath(name);
-    const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    EXPECT_LT(std::size_t(encoded.size()), sizeof address.sun_path) << "path too long";
-    std::strncpy(address.sun_path, encoded.constData(), sizeof address.sun_path - 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0)
-        << std::strerror(errno);
-    ::close(fd); // the socket file stays
-    return path;
-}
-
-// A file that says it holds size bytes and takes no room on the disk.
-QString sparseFile(const QTemporaryDir &dir, const QString &name, qint64 size) {
-    const QString path = dir.filePath(name);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT, 0600);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(::ftruncate(fd, size), 0) << std::strerror(errno);
-    ::close(fd);
-    return path;
-}
 
 constexpr qint64 hundredGigabytes = qint64(100) * 1024 * 1024 * 1024;
 
@@ -112,27 +72,32 @@ TEST(FileReading, RefusesAtOnceWhatIsNotARegularFileOrTooLarge) {
     const Case cases[] = {
         {"nothing there", [&] { return dir.filePath("gone.yml"); }, Kind::Missing,
          QStringLiteral("不存在")},
-        {"a link to nothing", [&] { return link(dir, "dangling.yml", dir.filePath("none")); },
+        {"a link to nothing",
+         [&] { return makeLink(dir.filePath("dangling.yml"), dir.filePath("none")); },
          Kind::Missing, QStringLiteral("不存在")},
         {"a path through a file",
-         [&] { return writeFile(dir, "plain.yml", "a: 1\n") + QStringLiteral("/x.yml"); },
+         [&] { return makeFile(dir.filePath("plain.yml"), "a: 1\n") + QStringLiteral("/x.yml"); },
          Kind::Missing, QStringLiteral("不存在")},
         {"a folder", [&] { return QDir(dir.path()).mkdir("x.yml") ? dir.filePath("x.yml") : ""; },
          Kind::Folder, QStringLiteral("是一个文件夹，不是普通文件")},
-        {"a pipe without a writer", [&] { return fifo(dir, "pipe.yml"); }, Kind::Pipe,
+        {"a pipe without a writer", [&] { return makeFifo(dir.filePath("pipe.yml")); }, Kind::Pipe,
          QStringLiteral("是一个管道(FIFO)，不是普通文件，无法打开。")},
-        {"a link to a pipe", [&] { return link(dir, "to-pipe.yml", fifo(dir, "p")); }, Kind::Pipe,
-         QStringLiteral("管道(FIFO)")},
-        {"a link to /dev/zero", [&] { return link(dir, "zero.yml", "/dev/zero"); }, Kind::Device,
-         QStringLiteral("（链接到“/dev/zero”）是一个设备")},
-        {"a link to /dev/urandom", [&] { return link(dir, "random.yml", "/dev/urandom"); },
-         Kind::Device, QStringLiteral("/dev/urandom")},
-        {"a socket", [&] { return socketFile(dir, "socket.yml"); }, Kind::Socket,
+        {"a link to a pipe",
+         [&] { return makeLink(dir.filePath("to-pipe.yml"), makeFifo(dir.filePath("p"))); },
+         Kind::Pipe, QStringLiteral("管道(FIFO)")},
+        {"a link to /dev/zero", [&] { return makeLink(dir.filePath("zero.yml"), "/dev/zero"); },
+         Kind::Device, QStringLiteral("（链接到“/dev/zero”）是一个设备")},
+        {"a link to /dev/urandom",
+         [&] { return makeLink(dir.filePath("random.yml"), "/dev/urandom"); }, Kind::Device,
+         QStringLiteral("/dev/urandom")},
+        {"a socket", [&] { return makeSocket(dir.filePath("socket.yml")); }, Kind::Socket,
          QStringLiteral("套接字")},
-        {"a link to itself", [&] { return link(dir, "loop.yml", dir.filePath("loop.yml")); },
+        {"a link to itself",
+         [&] { return makeLink(dir.filePath("loop.yml"), dir.filePath("loop.yml")); },
          Kind::Unreadable, QStringLiteral("链接形成了循环")},
-        {"100 GB, sparse", [&] { return sparseFile(dir, "huge.yml", hundredGigabytes); },
-         Kind::TooLarge, QStringLiteral("有 100 GB，超过了 64 MB 的上限，无法打开。")},
+        {"100 GB, sparse",
+         [&] { return makeSparseFile(dir.filePath("huge.yml"), hundredGigabytes); }, Kind::TooLarge,
+         QStringLiteral("有 100 GB，超过了 64 MB 的上限，无法打开。")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,7 +153,7 @@ TEST(FileReading, AFileWithoutReadPermissionIsUnreadable) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "the administrator reads it all the same";
     QTemporaryDir dir;
-    const QString path = writeFile(dir, "locked.yml", "a: 1\n");
+    const QString path = makeFile(dir.filePath("locked.yml"), "a: 1\n");
     ASSERT_TRUE(QFile::setPermissions(path, {}));
     const ReadResult read = readWatched(path);
     ASSERT_TRUE(std::holds_alternative<ReadRefusal>(read));
@@ -203,18 +168,18 @@ TEST(FileReading, ReadsARegularFileUpToTheLimitAndRefusesOneByteMore) {
     ASSERT_TRUE(dir.isValid());
     constexpr qint64 limit = 1000;
     const QByteArray atLimit(limit, 'a');
-    const QString exact = writeFile(dir, "exact.yml", atLimit);
+    const QString exact = makeFile(dir.filePath("exact.yml"), atLimit);
     struct Case {
         const char *what;
         QString path;
         std::optional<QByteArray> holds; // nothing: refused as too large
     };
     const Case cases[] = {
-        {"empty", writeFile(dir, "empty.yml", {}), QByteArray()},
+        {"empty", makeFile(dir.filePath("empty.yml"), {}), QByteArray()},
         {"exactly the limit", exact, atLimit},
-        {"one byte over", writeFile(dir, "over.yml", atLimit + 'b'), std::nullopt},
+        {"one byte over", makeFile(dir.filePath("over.yml"), atLimit + 'b'), std::nullopt},
 #ifdef Q_OS_UNIX
-        {"a link to a regular file", link(dir, "link.yml", exact), atLimit},
+        {"a link to a regular file", makeLink(dir.filePath("link.yml"), exact), atLimit},
 #endif
     };
     for (const Case &c : cases) {
@@ -276,7 +241,7 @@ TEST(FileReading, SizesReadAsPeopleWriteThem) {
 TEST(ConfigReading, AFileThatCannotBeReadIsTheRefusalsText) {
 #ifdef Q_OS_UNIX
     QTemporaryDir dir;
-    const QString path = fifo(dir, QStringLiteral("pipe.yml"));
+    const QString path = makeFifo(dir.filePath(QStringLiteral("pipe.yml")));
 #else
     const QString path = QStringLiteral("C:/nonexistent/veltrane.yml");
 #endif
