@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/config_reading.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 #include "storage/config_files.h"
+#include "storage/file_reading.h"
 #include "storage/files.h"
+#include "storage/shown_text.h"
 
 namespace storage {
 namespace {
@@ -37,13 +38,13 @@ ConfigFileText decodeConfigBytes(const QByteArray &bytes) {
 }
 
 std::variant<ConfigFileText, QString> readConfigFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("无法打开文件“%1”：%2").arg(path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    ConfigFileText text = decodeConfigBytes(bytes);
+    std::variant<QByteArray, ReadRefusal> bytes = readRegularFile(path);
+    if (const auto *refusal = std::get_if<ReadRefusal>(&bytes))
+        return refusal->text;
+    ConfigFileText text = decodeConfigBytes(std::get<QByteArray>(bytes));
     if (text.encoding == FileEncoding::Gbk && !QStringDecoder("GBK").isValid())
-        return QStringLiteral("文件“%1”不是UTF-8编码，这台电脑无法读取GBK编码的文件。").arg(path);
+        return QStringLiteral("文件“%1”不是UTF-8编码，这台电脑无法读取GBK编码的文件。")
+            .arg(shownPath(path));
     return text;
 }
 

@@ -45,7 +45,8 @@ struct LoadedConfigFile {
     core::LoadedEntry entry;
 };
 
-// The file's text, or why it cannot be read, for the user.
+// The file's text, or why it cannot be read, for the user. Reads only a regular file of at
+// most configSizeLimit bytes (see readRegularFile).
 std::variant<ConfigFileText, QString> readConfigFile(const QString &path);
 
 // The bytes of a text in a file's encoding, or the refusal naming the first place (from

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include "platform/windows_names.h"
+#include "storage/system_error.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -40,65 +41,6 @@ bool nameTooLong(const QString &name) {
 SaveRefusal writeFailed(const QString &path, const QString &reason) {
     return {SaveRefusal::Kind::WriteFailed,
             QStringLiteral("无法写入文件“%1”：%2。").arg(path, reason)};
-}
-
-// The error of the system call that failed last in this thread.
-int lastSystemError() {
-#ifdef Q_OS_WIN
-    return int(GetLastError());
-#else
-    return errno;
-#endif
-}
-
-// The reason a file operation failed, in words for the user. Qt reports only coarse kinds
-// of errors, so this reads the system's error code, taken right after the failing call; an
-// unknown one is told in the system's own words.
-QString systemReason(int error, const QString &systemText) {
-    switch (error) {
-#ifdef Q_OS_WIN
-    case ERROR_ACCESS_DENIED:
-        return QStringLiteral("没有权限");
-    case ERROR_WRITE_PROTECT:
-        return QStringLiteral("磁盘是写保护的");
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return QStringLiteral("磁盘空间不足");
-    case ERROR_FILENAME_EXCED_RANGE:
-        return QStringLiteral("文件名过长");
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return QStringLiteral("文件或文件夹不存在");
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return QStringLiteral("文件正被其他程序占用");
-#else
-    case EACCES:
-        return QStringLiteral("没有权限");
-    case EPERM:
-        return QStringLiteral("系统不允许这一操作");
-    case EROFS:
-        return QStringLiteral("文件系统是只读的");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("磁盘空间不足");
-    case EFBIG:
-        return QStringLiteral("文件超出了系统允许的大小");
-    case ENAMETOOLONG:
-        return QStringLiteral("文件名过长");
-    case ENOENT:
-        return QStringLiteral("文件或文件夹不存在");
-    case EISDIR:
-        return QStringLiteral("目标是一个文件夹");
-    case ELOOP:
-        return QStringLiteral("路径上有链接");
-    case EBUSY:
-    case ETXTBSY:
-        return QStringLiteral("文件正被占用");
-#endif
-    default:
-        return systemText;
-    }
 }
 
 // The first link from the folder down to the file: the subfolders the identifier names and

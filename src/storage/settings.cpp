@@ -15,6 +15,16 @@ const QString targetKey = QStringLiteral("output/target");
 const QString folderKey = QStringLiteral("output/folder");
 const QString recentKey = QStringLiteral("recent/files");
 
+bool isControlCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+
+bool usablePath(const QString &path) {
+    return !path.isEmpty() && path.size() <= storedPathLimit &&
+           std::none_of(path.begin(), path.end(), isControlCharacter);
+}
+
 QString sameFileKey(const QString &path) {
     const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 #ifdef Q_OS_WIN
@@ -58,7 +68,8 @@ void saveTarget(core::TargetServer target) {
 }
 
 OutputFolder loadOutputFolder() {
-    return {QSettings().value(folderKey).toString()};
+    const QString folder = QSettings().value(folderKey).toString();
+    return {usablePath(folder) ? folder : QString()};
 }
 
 void saveOutputFolder(const OutputFolder &output) {
@@ -72,7 +83,7 @@ std::vector<RecentFile> loadRecentFiles() {
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
         const QString path = settings.value(QStringLiteral("path")).toString();
-        if (path.isEmpty())
+        if (!usablePath(path))
             continue;
         files.push_back(
             {path, settings.value(QStringLiteral("kind")).toString() == QLatin1String("item")

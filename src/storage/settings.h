@@ -17,11 +17,18 @@ namespace storage {
 core::TargetServer loadTarget();
 void saveTarget(core::TargetServer target);
 
-// output/folder: the MythicMobs folder chosen in the menu; the default one when nothing is stored.
+// The longest path remembered, what Linux allows (Windows allows less). A stored path longer
+// than this, or holding control characters, was not written by the editor; it is ignored as if
+// nothing were stored, so that it never reaches a message or a menu.
+inline constexpr qsizetype storedPathLimit = 4096;
+
+// output/folder: the MythicMobs folder chosen in the menu; the default one when nothing (or no
+// usable path) is stored.
 OutputFolder loadOutputFolder();
 void saveOutputFolder(const OutputFolder &output);
 
-// recent/files: the configs opened last, newest first, each with the window that opened it.
+// recent/files: the configs opened last, newest first, each with the window that opened it;
+// entries without a usable path are left out.
 enum class ConfigKind { Mob, Item };
 struct RecentFile {
     QString path;

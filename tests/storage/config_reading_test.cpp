@@ -70,7 +70,7 @@ TEST(ConfigReading, AGbkFileRefusesACharacterGbkLacksAndStaysAsItWas) {
 TEST(ConfigReading, AMissingFileIsAReasonNotACrash) {
     const auto read = storage::readConfigFile(QStringLiteral("/nonexistent/veltrane.yml"));
     ASSERT_TRUE(std::holds_alternative<QString>(read));
-    EXPECT_TRUE(std::get<QString>(read).contains(QStringLiteral("无法打开文件")));
+    EXPECT_TRUE(std::get<QString>(read).contains(QStringLiteral("不存在，无法打开")));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "storage/shown_text.h"
+
 namespace ui {
 namespace {
 
@@ -30,15 +32,20 @@ TextQuestionSink &textQuestionSink() {
     return sink;
 }
 
+QString shown(const QString &text) {
+    return storage::cutInTheMiddle(text, messageTextLimit);
+}
+
 } // namespace
 
 void showMessage(const QString &text, bool warning) {
+    const QString cut = shown(text);
     if (const MessageSink &sink = messageSink()) {
-        sink(text, warning);
+        sink(cut, warning);
         return;
     }
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, QStringLiteral("信息："),
-                    text, QMessageBox::Ok, QApplication::activeWindow());
+                    cut, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
@@ -47,9 +54,10 @@ void setMessageSink(MessageSink sink) {
 }
 
 bool askQuestion(const QString &text) {
+    const QString cut = shown(text);
     if (const QuestionSink &sink = questionSink())
-        return sink(text);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("信息："), text,
+        return sink(cut);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("信息："), cut,
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
     box.button(QMessageBox::No)->setText(QStringLiteral("否"));
@@ -62,9 +70,10 @@ void setQuestionSink(QuestionSink sink) {
 }
 
 SaveAnswer askToSave(const QString &text) {
+    const QString cut = shown(text);
     if (const SaveQuestionSink &sink = saveQuestionSink())
-        return sink(text);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("信息："), text,
+        return sink(cut);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("信息："), cut,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     QApplication::activeWindow());
     box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));

@@ -9,6 +9,11 @@
 
 namespace ui {
 
+// The longest text a message box shows: one of megabytes (a path stored or pasted) would
+// take minutes to lay out. A longer text is cut in the middle, "…" standing for what is cut;
+// sinks receive the text as the box would show it. Holds for every box below.
+inline constexpr qsizetype messageTextLimit = 3000;
+
 // Every message box of the program goes through here: caption "信息：", one OK button, the
 // exclamation icon for warnings and no icon otherwise.
 void showMessage(const QString &text, bool warning);
