@@ -44,12 +44,10 @@ std::string writeName(std::string_view typed, std::string_view field, std::strin
 }
 
 bool isMaterialSpelling(std::string_view name) {
-    const bool upper = std::ranges::all_of(name, [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
-    const bool lower = std::ranges::all_of(name, [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    });
+    const bool upper = std::ranges::all_of(
+        name, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+    const bool lower = std::ranges::all_of(
+        name, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
     return !name.empty() && (upper || lower);
 }
 
@@ -101,8 +99,8 @@ RowOutcome composeDropLine(const DropLine &line, core::TargetServer target) {
     std::string text(type.key);
     std::string braces;
     bool outOfRange = false;
-    if (std::string warning = skill::writeParameters(line.attributes, type.attributes, "参数",
-                                                     braces, outOfRange);
+    if (std::string warning =
+            skill::writeParameters(line.attributes, type.attributes, "参数", braces, outOfRange);
         !warning.empty())
         return outOfRange ? RowOutcome::nothing() : RowOutcome::warn(warning);
     if (outOfRange)
@@ -123,9 +121,11 @@ RowOutcome composeDropLine(const DropLine &line, core::TargetServer target) {
     }
 
     if (core::holdsUnwritableCharacter(line.amount))
-        return RowOutcome::warn(std::string(amountField) + "含有换行、制表符等控制字符或无效字符！");
+        return RowOutcome::warn(std::string(amountField) +
+                                "含有换行、制表符等控制字符或无效字符！");
     if (core::holdsUnwritableCharacter(line.chance))
-        return RowOutcome::warn(std::string(chanceField) + "含有换行、制表符等控制字符或无效字符！");
+        return RowOutcome::warn(std::string(chanceField) +
+                                "含有换行、制表符等控制字符或无效字符！");
     const std::string amount = skill::readField(line.amount);
     const std::string chance = skill::readField(line.chance);
     if (!amount.empty()) {

@@ -20,10 +20,10 @@ struct DropLine {
     // catalogue lacks (an inline item "leather_chestplate{name=…} 1 1", an equipment drop
     // "LEATHER_HELMET HELMET 1 1"), written as it is.
     std::optional<std::size_t> type = {};
-    std::string name = {};                             // for the types that take one
+    std::string name = {};                              // for the types that take one
     std::map<std::size_t, std::string> attributes = {}; // by index into the type's attributes
-    std::string amount = {};                           // 1  1-3  1to3
-    std::string chance = {};                           // 0.5  10%
+    std::string amount = {};                            // 1  1-3  1to3
+    std::string chance = {};                            // 0.5  10%
     std::string freeText = {};
 
     friend bool operator==(const DropLine &, const DropLine &) = default;

@@ -41,8 +41,8 @@ ConditionLine freeLine(std::string_view text) {
 }
 
 bool isKeyCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '-' || c == ':';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == ':';
 }
 
 } // namespace
@@ -55,8 +55,8 @@ mob::RowOutcome composeConditionLine(const ConditionLine &line) {
         const Condition &condition = conditions[*line.condition];
         std::string braces;
         bool outOfRange = false;
-        const std::string warning = writeParameters(line.parameters, condition.parameters, "参数",
-                                                    braces, outOfRange);
+        const std::string warning =
+            writeParameters(line.parameters, condition.parameters, "参数", braces, outOfRange);
         if (outOfRange)
             return mob::RowOutcome::nothing();
         if (!warning.empty())

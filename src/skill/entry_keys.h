@@ -17,16 +17,16 @@ namespace skill {
 
 // What a key holds, how its typed value is checked and how it is written.
 enum class KeyKind {
-    Seconds,      // a number not below 0
-    Count,        // a whole number not below 0
-    Integer,      // a whole number
-    Fraction,     // a number from 0 to 1
-    CountOrRange, // a number not below 0, or two joined by "to": 2to5
-    Boolean,      // true or false (是/否 and yes/no are read too)
-    Choice,       // one of the listed values, in any case, written as listed
-    Name,         // an internal name such as a metaskill's: no blank
-    Names,        // internal names separated by commas: world,world_nether
-    SkillLines,   // a list of skill lines
+    Seconds,        // a number not below 0
+    Count,          // a whole number not below 0
+    Integer,        // a whole number
+    Fraction,       // a number from 0 to 1
+    CountOrRange,   // a number not below 0, or two joined by "to": 2to5
+    Boolean,        // true or false (是/否 and yes/no are read too)
+    Choice,         // one of the listed values, in any case, written as listed
+    Name,           // an internal name such as a metaskill's: no blank
+    Names,          // internal names separated by commas: world,world_nether
+    SkillLines,     // a list of skill lines
     ConditionLines, // a list of condition lines
     DropLines,      // a list of drop lines
 };
@@ -82,8 +82,8 @@ std::vector<KeyView> keyViews(const Sheet &sheet, std::span<const EntryKey<Sheet
     std::vector<KeyView> views;
     views.reserve(keys.size());
     for (const EntryKey<Sheet> &key : keys)
-        views.push_back({key.key, key.caption, key.kind, key.readByMm4, key.choices,
-                         key.required, key.text ? &(sheet.*key.text) : nullptr,
+        views.push_back({key.key, key.caption, key.kind, key.readByMm4, key.choices, key.required,
+                         key.text ? &(sheet.*key.text) : nullptr,
                          key.rows ? &(sheet.*key.rows) : nullptr});
     return views;
 }

@@ -155,9 +155,9 @@ std::vector<std::string_view> commaEntries(std::string_view list) {
 }
 
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return lowerAscii(x) == lowerAscii(y);
+           });
 }
 
 bool namesMatch(std::string_view text, std::string_view name, std::string_view aliases) {
@@ -304,8 +304,7 @@ std::string writeParameters(const std::map<std::size_t, std::string> &filled,
         if (typed.empty())
             continue;
         const Parameter &parameter = parameters[index];
-        const std::string field =
-            std::string(fieldKind) + "“" + std::string(parameter.name) + "”";
+        const std::string field = std::string(fieldKind) + "“" + std::string(parameter.name) + "”";
         std::string written;
         if (std::string warning = writeParameterValue(parameter, typed, field, written);
             !warning.empty())
@@ -372,8 +371,7 @@ splitBraceArguments(std::string_view inside) {
             std::string_view value = part.substr(equals + 1);
             if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
                 value = value.substr(1, value.size() - 2);
-            pairs.emplace_back(std::string(trimSpaces(part.substr(0, equals))),
-                               std::string(value));
+            pairs.emplace_back(std::string(trimSpaces(part.substr(0, equals))), std::string(value));
         }
     }
     if (quoted || depth != 0)

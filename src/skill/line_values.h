@@ -18,10 +18,10 @@ namespace skill {
 
 // How a parameter reads what the user typed and how the line writes it.
 enum class ValueKind {
-    Number,   // a decimal number, written with ASCII digits
-    Integer,  // a whole number, written with ASCII digits
-    Fraction, // a decimal number from 0 to 1, as a chance
-    Range,    // a number or range as the plugin's conditions read it: 5  <5  >5  1-5  -5to5
+    Number,       // a decimal number, written with ASCII digits
+    Integer,      // a whole number, written with ASCII digits
+    Fraction,     // a decimal number from 0 to 1, as a chance
+    Range,        // a number or range as the plugin's conditions read it: 5  <5  >5  1-5  -5to5
     PercentRange, // the same, each number optionally a percentage: 50%  <50%  >0.1
     Text,         // written as typed, in the plugin's quotes when it holds ; = blanks or '
     List,         // like Text; entries are separated by commas, as "ZOMBIE,SKELETON"

@@ -28,8 +28,8 @@ constexpr std::array keyRows = {
     Key{"Worlds", "生效世界", Names, "", true, &RandomSpawnSheet::worlds},
     Key{"Biomes", "生效生物群系", Names, "", true, &RandomSpawnSheet::biomes},
     Key{"Reason", "原版生成原因", Names, "", true, &RandomSpawnSheet::reasons},
-    Key{"PositionType", "生成位置类型", Choice, "", true, &RandomSpawnSheet::positionType,
-        nullptr, positionTypes},
+    Key{"PositionType", "生成位置类型", Choice, "", true, &RandomSpawnSheet::positionType, nullptr,
+        positionTypes},
     Key{"Cooldown", "生成冷却(秒)", Seconds, "", false, &RandomSpawnSheet::cooldown},
     Key{"Conditions", "生成条件", ConditionLines, "", true, nullptr,
         &RandomSpawnSheet::conditionRows},
@@ -44,8 +44,7 @@ bool isBlank(std::string_view text) {
 const std::span<const skill::EntryKey<RandomSpawnSheet>> randomSpawnKeys = keyRows;
 
 std::string randomSpawnProblem(const RandomSpawnSheet &sheet, core::TargetServer target) {
-    if (std::string problem = skill::keyProblem(sheet, randomSpawnKeys, target);
-        !problem.empty())
+    if (std::string problem = skill::keyProblem(sheet, randomSpawnKeys, target); !problem.empty())
         return problem;
     // PositionType "only works with Action: ADD", and ADD is the default.
     if (!isBlank(sheet.positionType) && !isBlank(sheet.action) &&

@@ -13,8 +13,8 @@ namespace spawn {
 // every text as typed; an empty field is not written and the plugin's default applies.
 struct RandomSpawnSheet {
     std::string identifier = {};
-    std::string action = {};       // ADD, REPLACE or DENY
-    std::string mobTypes = {};     // Type: one or more mob types, comma-separated
+    std::string action = {};   // ADD, REPLACE or DENY
+    std::string mobTypes = {}; // Type: one or more mob types, comma-separated
     std::string level = {};
     std::string chance = {};
     std::string priority = {};

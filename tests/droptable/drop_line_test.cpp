@@ -60,18 +60,25 @@ struct AmountCase {
 // never reached, so a range must grow.
 TEST(DropAmount, AcceptsNumbersAndGrowingRanges) {
     const AmountCase cases[] = {
-        {"1", true, true},       {"1-3", true, true},     {"100to600", true, true},
-        {"0", true, true},       {"3-1", true, false},    {"2-2", true, false},
-        {"1.5", true, false},    {"1.5", false, true},    {"0.5to2.5", false, true},
-        {"-1", true, false},     {"1-", true, false},     {"to3", true, false},
-        {"a", true, false},      {"", true, false},       {"1to3to5", true, false},
+        {"1", true, true},    {"1-3", true, true},  {"100to600", true, true},
+        {"0", true, true},    {"3-1", true, false}, {"2-2", true, false},
+        {"1.5", true, false}, {"1.5", false, true}, {"0.5to2.5", false, true},
+        {"-1", true, false},  {"1-", true, false},  {"to3", true, false},
+        {"a", true, false},   {"", true, false},    {"1to3to5", true, false},
     };
     for (const AmountCase &c : cases)
         EXPECT_EQ(droptable::isDropAmount(c.text, c.whole), c.accepted)
             << c.text << (c.whole ? " whole" : "");
-    for (const auto &[text, accepted] : std::vector<std::pair<std::string, bool>>{
-             {"0.5", true}, {"1", true}, {"0", true}, {"10%", true}, {"100%", true},
-             {"100.5%", false}, {"1.01", false}, {"-0.5", false}, {"%", false}, {"50", false}})
+    for (const auto &[text, accepted] : std::vector<std::pair<std::string, bool>>{{"0.5", true},
+                                                                                  {"1", true},
+                                                                                  {"0", true},
+                                                                                  {"10%", true},
+                                                                                  {"100%", true},
+                                                                                  {"100.5%", false},
+                                                                                  {"1.01", false},
+                                                                                  {"-0.5", false},
+                                                                                  {"%", false},
+                                                                                  {"50", false}})
         EXPECT_EQ(droptable::isDropChance(text), accepted) << text;
 }
 
@@ -218,8 +225,8 @@ TEST(DropLineParse, ReadsTheFormsTheWikiWrites) {
          {.type = droptable::vanillaItemRow, .name = "diamond", .amount = "3", .chance = "0.2"}},
         {"GOLD_NUGGET 1 1",
          {.type = droptable::vanillaItemRow, .name = "GOLD_NUGGET", .amount = "1", .chance = "1"}},
-        {"rare_snowsword_droptable", {.type = droptable::dropTableRow,
-                                      .name = "rare_snowsword_droptable"}},
+        {"rare_snowsword_droptable",
+         {.type = droptable::dropTableRow, .name = "rare_snowsword_droptable"}},
         {"SuperCoolItem{lootsplosion=true} 2 0.5",
          {.type = droptable::mythicItemRow,
           .name = "SuperCoolItem",
@@ -234,8 +241,8 @@ TEST(DropLineParse, ReadsTheFormsTheWikiWrites) {
           .amount = "1",
           .chance = "0.6"}},
         {"vault 1500", {.type = type("money"), .amount = "1500"}},
-        {"mythicdrop CoolSword 1", {.type = type("mythicdrop"), .name = "CoolSword",
-                                    .amount = "1"}},
+        {"mythicdrop CoolSword 1",
+         {.type = type("mythicdrop"), .name = "CoolSword", .amount = "1"}},
         {"vanillaLootTable minecraft:table_name 2 0.5",
          {.type = type("vanillaLootTable"),
           .name = "minecraft:table_name",

@@ -88,15 +88,15 @@ struct RangeCase {
 // The ranged values of the conditions page: #to# or #-#, "to" for negative bounds, < and >.
 TEST(ConditionRange, AcceptsTheDocumentedForms) {
     const RangeCase cases[] = {
-        {"10", false, true},       {"<50", false, true},      {">0.5", false, true},
-        {"1-5", false, true},      {"1to10", false, true},    {"-5to5", false, true},
-        {"-10to-2", false, true},  {">-3", false, true},      {"-2", false, true},
-        {"5-1", false, false},     {"5to1", false, false},    {"-10to-20", false, false},
-        {"-5-5", false, false},    {"1-", false, false},      {"to5", false, false},
-        {"<", false, false},       {"=5", false, false},      {"ten", false, false},
-        {"50%", false, false},     {"50%", true, true},       {"<50%", true, true},
-        {"10%to20%", true, true},  {">0.1", true, true},      {"50%%", true, false},
-        {"1e3", false, false},     {"", false, false},
+        {"10", false, true},      {"<50", false, true},   {">0.5", false, true},
+        {"1-5", false, true},     {"1to10", false, true}, {"-5to5", false, true},
+        {"-10to-2", false, true}, {">-3", false, true},   {"-2", false, true},
+        {"5-1", false, false},    {"5to1", false, false}, {"-10to-20", false, false},
+        {"-5-5", false, false},   {"1-", false, false},   {"to5", false, false},
+        {"<", false, false},      {"=5", false, false},   {"ten", false, false},
+        {"50%", false, false},    {"50%", true, true},    {"<50%", true, true},
+        {"10%to20%", true, true}, {">0.1", true, true},   {"50%%", true, false},
+        {"1e3", false, false},    {"", false, false},
     };
     for (const RangeCase &c : cases)
         EXPECT_EQ(skill::isConditionRange(c.text, c.percent), c.accepted)
@@ -140,8 +140,7 @@ TEST(ConditionLineCompose, WritesTheDocumentedForms) {
          {.condition = condition("incombat"), .action = action("false")},
          "incombat false"},
         {"full-width digits, yes in Chinese",
-         {.condition = condition("playersinradius"),
-          .parameters = {{0, "＞３"}, {2, "否"}}},
+         {.condition = condition("playersinradius"), .parameters = {{0, "＞３"}, {2, "否"}}},
          "playersinradius{amount=>3;ignorespectator=false}"},
         {"text quoted where ; = or a blank would split it",
          {.condition = condition("stance"), .parameters = {{0, "angry fiery"}}},
@@ -182,9 +181,11 @@ TEST(ConditionLineCompose, RefusesWithAWarningNamingTheField) {
         {"chance above one",
          {.condition = condition("chance"), .parameters = {{0, "1.5"}}},
          "参数“chance”必须是0到1之间的数字！"},
-        {"number", {.condition = condition("targetwithin"), .parameters = {{0, "far"}}},
+        {"number",
+         {.condition = condition("targetwithin"), .parameters = {{0, "far"}}},
          "参数“distance”必须是数字！"},
-        {"yes/no", {.condition = condition("biome"), .parameters = {{1, "maybe"}}},
+        {"yes/no",
+         {.condition = condition("biome"), .parameters = {{1, "maybe"}}},
          "参数“exact”只能填 true 或 false！"},
         {"double quote in text",
          {.condition = condition("stance"), .parameters = {{0, "say \"hi\""}}},
@@ -201,7 +202,8 @@ TEST(ConditionLineCompose, RefusesWithAWarningNamingTheField) {
         {"cast a skill with a blank",
          {.condition = condition("incombat"), .action = action("cast"), .actionValue = "a b"},
          "条件动作“cast”的技能名称不能含空格、双引号或花括号！"},
-        {"free text with an open brace", {.freeCondition = "onBlock{m=STONE"},
+        {"free text with an open brace",
+         {.freeCondition = "onBlock{m=STONE"},
          "自定义条件的花括号不成对！"},
         {"free text of blanks", {.freeCondition = "   "}, "自定义条件不能为空！"},
     };
@@ -209,9 +211,9 @@ TEST(ConditionLineCompose, RefusesWithAWarningNamingTheField) {
         EXPECT_EQ(skill::composeConditionLine(c.line), RowOutcome::warn(c.warning)) << c.what;
     EXPECT_EQ(skill::composeConditionLine({.condition = skill::conditions.size()}),
               RowOutcome::nothing());
-    EXPECT_EQ(skill::composeConditionLine(
-                  {.condition = condition("incombat"), .parameters = {{0, "1"}}}),
-              RowOutcome::nothing());
+    EXPECT_EQ(
+        skill::composeConditionLine({.condition = condition("incombat"), .parameters = {{0, "1"}}}),
+        RowOutcome::nothing());
 }
 
 struct ParseCase {
@@ -302,9 +304,7 @@ TEST(ConditionLineParse, ReadsBackEveryComposedRow) {
         return {};
     };
     for (std::size_t row = 0; row < skill::conditions.size(); ++row) {
-        ConditionLine line{.condition = row,
-                           .action = action("cast"),
-                           .actionValue = "FollowUp"};
+        ConditionLine line{.condition = row, .action = action("cast"), .actionValue = "FollowUp"};
         for (std::size_t i = 0; i < skill::conditions[row].parameters.size(); ++i)
             line.parameters[i] = sample(skill::conditions[row].parameters[i]);
         const RowOutcome composed = skill::composeConditionLine(line);
