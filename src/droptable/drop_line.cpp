@@ -210,6 +210,9 @@ DropLine parseDropLine(std::string_view text, std::span<const std::string> dropT
     }
     if (next != words.size())
         return freeLine(text);
+    // A value its field refuses stays in the text it came in.
+    if (!composeDropLine(line, core::TargetServer::Mm5).row)
+        return freeLine(text);
     return line;
 }
 

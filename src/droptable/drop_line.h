@@ -39,7 +39,8 @@ mob::RowOutcome composeDropLine(const DropLine &line, core::TargetServer target)
 // a keyed type's key is a drop table when the name is one of dropTableNames, a vanilla item
 // when it is spelled as materials are (DIAMOND, gold_nugget) and a MythicMobs item otherwise;
 // as all three write the same line, a wrong guess changes only the caption shown. A line the
-// table cannot show field by field comes back whole as freeText.
+// table cannot show field by field (unknown attributes, words left over, a value its field
+// refuses) comes back whole as freeText.
 DropLine parseDropLine(std::string_view text, std::span<const std::string> dropTableNames = {});
 
 // Whether the text is an amount as drops read it: a whole number (any number not below 0

@@ -135,6 +135,9 @@ ConditionLine parseConditionLine(std::string_view text) {
     }
     if (next != words.size())
         return freeLine(text);
+    // A value its field refuses ("health <50%") stays in the text it came in.
+    if (!composeConditionLine(line).row)
+        return freeLine(text);
     return line;
 }
 

@@ -37,8 +37,9 @@ mob::RowOutcome composeConditionLine(const ConditionLine &line);
 // Reads a line of a conditions list (without the "- ") back into its fields: the braces form
 // "health{h=<50} true", the short form "targetwithin 15" (its value goes to the first
 // parameter), names and aliases in any case. A line the catalogue cannot show field by field
-// (an unknown condition or parameter, a composite, words left over) comes back whole as
-// freeCondition, without an action, so that composing it gives the line unchanged.
+// (an unknown condition or parameter, a composite, words left over, a value its field
+// refuses) comes back whole as freeCondition, without an action, so that composing it gives
+// the line unchanged.
 ConditionLine parseConditionLine(std::string_view text);
 
 } // namespace skill

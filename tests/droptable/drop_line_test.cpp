@@ -271,6 +271,8 @@ TEST(DropLineParse, KeepsWhatTheTableLacksAsText) {
         "mythicdrop",
         "command{nosuch=1} 1",
         "cmd{c=\"say hi\"}x 1",
+        "mythicmob{amount=two} 1",
+        "mmoitems{type=\"a\"b} 1",
     };
     for (const std::string &text : kept) {
         const DropLine line = droptable::parseDropLine(text);

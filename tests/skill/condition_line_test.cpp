@@ -268,6 +268,9 @@ TEST(ConditionLineParse, KeepsWhatTheCatalogueLacksAsText) {
         "day required extra",
         "incombat true false",
         "health{h=1}x",
+        "health <50%",
+        "distance{d=10to1} true",
+        "chance{c=2}",
     };
     for (const std::string &text : kept) {
         const ConditionLine line = skill::parseConditionLine(text);
