@@ -160,7 +160,7 @@ export const attributes = [
   {key5: 'ATTACK_DAMAGE', key4: 'Damage', caption: '攻击伤害', ids: ['attack_damage']},
   {key5: 'ATTACK_SPEED', key4: 'AttackSpeed', caption: '攻击速度', ids: ['attack_speed']},
   {key5: 'MAX_HEALTH', key4: 'Health', caption: '最大生命值', ids: ['max_health']},
-  {key5: 'MOVEMENT_SPEED', key4: 'MovementSpeed', caption: '移动速度', ids: ['movement_speed']},
+  {key5: 'MOVEMENT_SPEED', key4: 'MovementSpeed', caption: '速度', ids: ['movement_speed']},
   {key5: 'FLYING_SPEED', caption: '飞行速度', ids: ['flying_speed']},
   {key5: 'ATTACK_KNOCKBACK', caption: '攻击击退', ids: ['attack_knockback']},
   {key5: 'KNOCKBACK_RESISTANCE', key4: 'KnockbackResistance', caption: '击退抗性',
