@@ -11,7 +11,7 @@ if [ "${1:-}" = "--fix" ]; then
     exit 0
 fi
 clang-format --dry-run --Werror "${sources[@]}"
-missing=$(git ls-files | grep -v -E '\.png$|^README\.md$' | while read -r file; do
+missing=$(git ls-files | grep -v -E '\.png$|^README\.md$|package-lock\.json$' | while read -r file; do
     grep -q 'SPDX-License-Identifier' "$file" || echo "$file"
 done)
 if [ -n "$missing" ]; then

@@ -17,6 +17,14 @@ export VELTRANE_REQUIRE_DECIMAL_COMMA_LOCALE=1
 # Java and SnakeYAML are installed above, so the tests that read files as a server must run.
 export VELTRANE_REQUIRE_SERVER_READER=1
 export QT_QPA_PLATFORM=offscreen
+# minecraft-data, pinned by tools/vocabulary/package-lock.json, for the tests that check the
+# vocabulary's keys against the game's lists; with it installed they must run.
+if command -v npm >/dev/null; then
+    (cd tools/vocabulary && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    export VELTRANE_REQUIRE_MINECRAFT_DATA=1
+else
+    echo "npm is missing: the vocabulary tests against minecraft-data will be skipped."
+fi
 
 echo "== Formatting and licence headers"
 bash tools/check-format.sh
