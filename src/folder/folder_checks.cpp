@@ -25,11 +25,14 @@ std::string quoted(std::string_view name) {
     return "“" + std::string(name) + "”";
 }
 
-// The names every kind of entry has on the server, as written and in lower case.
+// The names every kind of entry has on the server, as written and in lower case: those of the
+// entries each file keeps.
 class NameIndex {
   public:
     explicit NameIndex(const Folder &folder) {
         for (const Entry &entry : folder.entries) {
+            if (!entry.kept)
+                continue;
             names_[kindIndex(entry.kind)].insert(entry.identifier);
             lowered_[kindIndex(entry.kind)].emplace(asciiLower(entry.identifier), entry.identifier);
         }
@@ -105,28 +108,25 @@ class Checker {
 
     void checkDuplicates() {
         // Within a file the reader keeps the last of equal keys.
-        std::map<std::tuple<std::uint32_t, Kind, std::string_view>, const Entry *> keptInFile;
-        for (const Entry &entry : folder_.entries)
-            if (entry.kept && !entry.dotted)
-                keptInFile[{entry.file, entry.kind, entry.identifier}] = &entry;
         for (const Entry &entry : folder_.entries) {
-            if (entry.kept || entry.dotted)
+            if (entry.kept)
                 continue;
-            const Entry &later = *keptInFile.at({entry.file, entry.kind, entry.identifier});
             add(entry.file, entry.line, entry.identifier, ProblemKind::DuplicateEntry,
                 std::string(kindCaption(entry.kind)) + quoted(entry.identifier) + "在本文件第" +
-                    std::to_string(later.line) +
-                    "行又定义了一次：服务器只读取后面的那个，这里的内容不起作用");
+                    std::to_string(entry.replacedAt) +
+                    (entry.removed ? "行又写了一次，却没有内容：服务器因此删掉了这个名称，"
+                                     "这里的内容也不会加载"
+                                   : "行又定义了一次：服务器只读取后面的那个，这里的内容不起作用"));
         }
         // Across files the plugin keeps one, and its documentation does not say which.
+        // Kept entries are one a name in each file.
         std::map<std::pair<Kind, std::string_view>, std::vector<const Entry *>> byName;
-        for (const auto &[key, entry] : keptInFile)
-            byName[{std::get<1>(key), std::get<2>(key)}].push_back(entry);
+        for (const Entry &entry : folder_.entries)
+            if (entry.kept && !entry.dotted)
+                byName[{entry.kind, entry.identifier}].push_back(&entry);
         for (auto &[key, entries] : byName) {
             if (entries.size() < 2)
                 continue;
-            std::sort(entries.begin(), entries.end(),
-                      [](const Entry *a, const Entry *b) { return a->file < b->file; });
             for (const Entry *entry : entries) {
                 std::string others;
                 for (const Entry *other : entries) {

@@ -214,15 +214,16 @@ ReadFile readFile(SourceFile &&source, Kind kind) {
         return read;
     }
     const core::yaml::Node &root = tree.node(tree.root());
-    std::unordered_map<std::string_view, std::size_t> last;
+    // The entry each name holds so far: the reader keeps the last of equal keys, and an empty
+    // one removes the name. A dotted key adds to a section instead.
+    std::unordered_map<std::string, std::size_t> live;
     NodeId key = tree.firstChild(tree.root());
     for (std::uint32_t i = 0; i + 1 < root.children; i += 2) {
         const NodeId value = tree.nextSibling(key);
         const NodeId next = tree.nextSibling(value);
-        if (tree.node(tree.target(key)).kind != NodeKind::Scalar ||
-            isNull(tree, file.text, value) ||
-            (tree.node(tree.target(key)).style == core::yaml::Style::Plain &&
-             tree.scalar(file.text, key) == "<<")) {
+        const core::yaml::Node &keyNode = tree.node(tree.target(key));
+        if (keyNode.kind != NodeKind::Scalar ||
+            (keyNode.style == core::yaml::Style::Plain && tree.scalar(file.text, key) == "<<")) {
             key = next;
             continue;
         }
@@ -236,17 +237,23 @@ ReadFile readFile(SourceFile &&source, Kind kind) {
             entry.dotted = true;
             entry.identifier.resize(dot);
         }
-        fillFields(entry, file);
-        read.entries.push_back(std::move(entry));
+        const bool empty = isNull(tree, file.text, value);
+        if (!entry.dotted) {
+            if (const auto earlier = live.find(entry.identifier); earlier != live.end()) {
+                Entry &replaced = read.entries[earlier->second];
+                replaced.kept = false;
+                replaced.replacedAt = entry.line;
+                replaced.removed = empty;
+                live.erase(earlier);
+            }
+            if (!empty)
+                live.emplace(entry.identifier, read.entries.size());
+        }
+        if (!empty) {
+            fillFields(entry, file);
+            read.entries.push_back(std::move(entry));
+        }
         key = next;
-    }
-    // The reader keeps the last of two equal keys; a dotted key adds to a section instead.
-    for (std::size_t i = read.entries.size(); i-- > 0;) {
-        Entry &entry = read.entries[i];
-        if (entry.dotted)
-            continue;
-        if (!last.emplace(entry.identifier, i).second)
-            entry.kept = false;
     }
     return read;
 }

@@ -58,7 +58,7 @@ struct ConfigFile {
     std::optional<FileError> error; // the server loads nothing of the file
 };
 
-// One top-level key of a file, as the server reads it.
+// One top-level key of a file that has a value, as the server reads it.
 struct Entry {
     Kind kind = Kind::Mob;
     std::uint32_t file = 0; // index into Folder::files
@@ -68,9 +68,11 @@ struct Entry {
     std::string type;       // a mob's Type, an item's Material or Id, a random spawn's Type
     core::yaml::NodeId key = 0;
     core::yaml::NodeId value = 0;
-    // False when a later key of the same name in the file replaces this one: the server's
-    // reader keeps the last.
+    // False when a later key of the same name in the file replaces this one (the server's
+    // reader keeps the last), or removes it, having no value: the line of that key.
     bool kept = true;
+    std::size_t replacedAt = 0;
+    bool removed = false;
     // The key holds a ".", which the server reads as a nested section: identifier is the part
     // before it.
     bool dotted = false;

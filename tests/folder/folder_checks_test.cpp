@@ -165,12 +165,19 @@ TEST(FolderChecks, EntriesOfTheSameKindAndName) {
             {"Items/x.yml", "Crown:\n  Id: GOLDEN_HELMET\n", {}},
             {"DropTables/x.yml", "Crown:\n  Drops:\n  - diamond 1 1\n", {}},
             {"Skills/x.yml", "King:\n  Skills:\n  - ignite\n", {}},
+            // An empty key removes the name: the skill is gone, and whoever calls it fails.
+            {"Skills/y.yml",
+             "Burn:\n  Skills:\n  - ignite\nBurn:\nUser:\n  Skills:\n"
+             "  - skill{s=Burn}\n",
+             {}},
         }),
         {
             // The first King is not read at all: its unknown skill is not reported.
             {"Mobs/a.yml", 1, "King", ProblemKind::DuplicateEntry, "第5行又定义了一次"},
             {"Mobs/c.yml", 1, "Queen", ProblemKind::DuplicateEntry, "Packs/castle/Mobs/b.yml:1"},
             {"Packs/castle/Mobs/b.yml", 1, "Queen", ProblemKind::DuplicateEntry, "Mobs/c.yml:1"},
+            {"Skills/y.yml", 1, "Burn", ProblemKind::DuplicateEntry, "第4行又写了一次，却没有内容"},
+            {"Skills/y.yml", 7, "User", ProblemKind::UnknownSkill, "“Burn”"},
         });
 }
 

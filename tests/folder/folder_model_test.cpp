@@ -129,14 +129,25 @@ TEST(FolderModel, KeysReadAsTheServersSectionHoldsThem) {
     EXPECT_EQ(folder.entries[4].display, "派生");
 }
 
-TEST(FolderModel, TheLastOfTwoEqualKeysInAFileIsTheOneKept) {
-    const folder::Folder folder = folderOf(
-        {{"Mobs/a.yml", "King:\n  Type: PIG\nQueen:\n  Type: COW\nKing:\n  Type: HUSK\n", {}}});
-    ASSERT_EQ(folder.entries.size(), 3u);
-    EXPECT_FALSE(folder.entries[0].kept);
-    EXPECT_TRUE(folder.entries[1].kept);
+TEST(FolderModel, TheLastOfTwoEqualKeysInAFileIsTheOneKeptAndAnEmptyOneRemovesTheName) {
+    const folder::Folder folder = folderOf({{"Mobs/a.yml",
+                                             "King:\n  Type: PIG\nQueen:\n  Type: COW\n"
+                                             "King:\n  Type: HUSK\nQueen:\nQueen.Guard:\n  x: 1\n",
+                                             {}}});
+    ASSERT_EQ(folder.entries.size(), 4u);
+    const folder::Entry &firstKing = folder.entries[0];
+    EXPECT_FALSE(firstKing.kept);
+    EXPECT_EQ(firstKing.replacedAt, 5u);
+    EXPECT_FALSE(firstKing.removed);
+    const folder::Entry &queen = folder.entries[1];
+    EXPECT_FALSE(queen.kept);
+    EXPECT_EQ(queen.replacedAt, 7u);
+    EXPECT_TRUE(queen.removed);
     EXPECT_TRUE(folder.entries[2].kept);
     EXPECT_EQ(folder.entries[2].type, "HUSK");
+    // A dotted key adds to a section rather than replacing it.
+    EXPECT_TRUE(folder.entries[3].kept);
+    EXPECT_TRUE(folder.entries[3].dotted);
 }
 
 struct BrokenFile {
