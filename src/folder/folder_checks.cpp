@@ -128,13 +128,18 @@ class Checker {
             if (entries.size() < 2)
                 continue;
             for (const Entry *entry : entries) {
+                // A few places are enough to find the others.
+                constexpr std::size_t shown = 5;
                 std::string others;
+                std::size_t listed = 0;
                 for (const Entry *other : entries) {
-                    if (other == entry)
+                    if (other == entry || listed++ >= shown)
                         continue;
                     others += others.empty() ? "" : "、";
                     others += place(*other);
                 }
+                if (entries.size() - 1 > shown)
+                    others += "等" + std::to_string(entries.size() - 1) + "处";
                 add(entry->file, entry->line, entry->identifier, ProblemKind::DuplicateEntry,
                     std::string(kindCaption(key.first)) + quoted(key.second) +
                         "在别的文件中也有定义（" + others +
@@ -158,8 +163,11 @@ class Checker {
     void forListItems(const Entry &entry, std::string_view key, Visit visit) const {
         const ConfigFile &file = folder_.files[entry.file];
         const core::yaml::Tree &tree = file.tree;
-        const NodeId list = tree.target(entryField(file, entry, key));
-        if (list >= tree.size() || tree.node(list).kind != NodeKind::Sequence)
+        const NodeId field = entryField(file, entry, key);
+        if (field >= tree.size())
+            return;
+        const NodeId list = tree.target(field);
+        if (tree.node(list).kind != NodeKind::Sequence)
             return;
         NodeId item = tree.firstChild(list);
         for (std::uint32_t i = 0; i < tree.node(list).children; ++i) {

@@ -181,6 +181,19 @@ TEST(FolderChecks, EntriesOfTheSameKindAndName) {
         });
 }
 
+TEST(FolderChecks, ANameInManyFilesListsAFewOfTheOthers) {
+    std::vector<folder::SourceFile> files;
+    for (int i = 0; i < 7; ++i)
+        files.push_back({"Mobs/m" + std::to_string(i) + ".yml", "Same:\n  Type: PIG\n", {}});
+    const std::vector<folder::Problem> problems = check(files);
+    ASSERT_EQ(problems.size(), 7u);
+    const std::string &message = problems[0].message;
+    EXPECT_NE(message.find("Mobs/m1.yml:1、Mobs/m2.yml:1、Mobs/m3.yml:1、Mobs/m4.yml:1、"
+                           "Mobs/m5.yml:1等6处"),
+              std::string::npos)
+        << message;
+}
+
 TEST(FolderChecks, DottedNamesAndUnreadableFiles) {
     expectProblems(check({
                        {"Mobs/a.yml", "Boss.Phase2:\n  Type: PIG\n", {}},
