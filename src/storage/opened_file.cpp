@@ -3,13 +3,13 @@
 #include "storage/opened_file.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
 #include "storage/config_files.h"
 #include "storage/encodings.h"
+#include "storage/file_reading.h"
 #include "storage/files.h"
 
 namespace storage {
@@ -26,10 +26,10 @@ QByteArray fingerprintOf(const QByteArray &bytes) {
 }
 
 std::variant<QByteArray, QString> readBytes(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("无法打开文件“%1”：%2").arg(path, file.errorString());
-    return file.readAll();
+    std::variant<QByteArray, ReadRefusal> read = readRegularFile(path);
+    if (const auto *refusal = std::get_if<ReadRefusal>(&read))
+        return refusal->text;
+    return std::get<QByteArray>(std::move(read));
 }
 
 // Where the first byte that is no UTF-8 stands, as a line from 1; nothing for valid UTF-8.

@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 Veltrane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/folder_reading.h"
+
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/gbk.h"
+
+namespace {
+
+void writeFile(const QString &path, const std::string &bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::map<std::string, folder::SourceFile> read(const QString &path) {
+    auto files = storage::readMythicMobsFolder(path, 3);
+    std::map<std::string, folder::SourceFile> byPath;
+    if (const auto *reason = std::get_if<QString>(&files)) {
+        ADD_FAILURE() << reason->toStdString();
+        return byPath;
+    }
+    for (folder::SourceFile &file : std::get<std::vector<folder::SourceFile>>(files))
+        byPath.emplace(file.path, std::move(file));
+    return byPath;
+}
+
+TEST(FolderReading, ReadsTheFilesThePluginReadsDecodedToUtf8) {
+    QTemporaryDir server;
+    const QString mythic = server.filePath(QStringLiteral("plugins/MythicMobs"));
+    writeFile(mythic + "/Mobs/utf8.yml", "骷髅王:\n  Type: SKELETON\n");
+    writeFile(mythic + "/Mobs/old/gbk.yml", testsupport::gbkBytes("僵尸王:\r\n  Type: ZOMBIE\r\n"));
+    writeFile(mythic + "/items/bom.yml", "\xEF\xBB\xBF宝刀:\n  Id: DIAMOND_SWORD\n");
+    writeFile(mythic + "/Packs/castle/Skills/fire.yml", "FireRing: {}\n");
+    writeFile(mythic + "/config.yml", "Debug: true\n");
+    writeFile(mythic + "/Mobs/notes.txt", "not yaml\n");
+
+    const auto files = read(mythic);
+    ASSERT_EQ(files.size(), 4u);
+    EXPECT_EQ(files.at("Mobs/utf8.yml").text, "骷髅王:\n  Type: SKELETON\n");
+    EXPECT_EQ(files.at("Mobs/old/gbk.yml").text, "僵尸王:\r\n  Type: ZOMBIE\r\n");
+    EXPECT_EQ(files.at("items/bom.yml").text, "宝刀:\n  Id: DIAMOND_SWORD\n");
+    EXPECT_EQ(files.at("Packs/castle/Skills/fire.yml").text, "FireRing: {}\n");
+    for (const auto &[path, file] : files)
+        EXPECT_TRUE(file.readError.empty()) << path;
+
+    // However the folder is written, the files are named the same.
+    for (const QString &written : {mythic + "/", server.path() + "//plugins/./MythicMobs"}) {
+        const auto again = read(written);
+        EXPECT_EQ(again.size(), 4u) << written.toStdString();
+        EXPECT_TRUE(again.contains("Mobs/old/gbk.yml")) << written.toStdString();
+    }
+}
+
+TEST(FolderReading, FollowsLinksWithoutLoopingAndSaysWhatIsNoMythicMobsFolder) {
+    QTemporaryDir server;
+    const QString mythic = server.filePath(QStringLiteral("MythicMobs"));
+    writeFile(mythic + "/Mobs/a.yml", "A:\n  Type: PIG\n");
+    writeFile(server.filePath(QStringLiteral("shared/b.yml")), "B:\n  Type: COW\n");
+    ASSERT_TRUE(QFile::link(server.filePath(QStringLiteral("shared")), mythic + "/Mobs/shared"));
+    ASSERT_TRUE(QFile::link(mythic + "/Mobs", mythic + "/Mobs/loop"));
+    const auto files = read(mythic);
+    EXPECT_TRUE(files.contains("Mobs/a.yml"));
+    EXPECT_TRUE(files.contains("Mobs/shared/b.yml"));
+
+    const auto refused = [](const QString &path) {
+        const auto files = storage::readMythicMobsFolder(path);
+        return std::holds_alternative<QString>(files) ? std::get<QString>(files).toStdString()
+                                                      : std::string();
+    };
+    EXPECT_NE(refused(server.filePath(QStringLiteral("missing"))).find("不存在"),
+              std::string::npos);
+    EXPECT_NE(refused(mythic + "/Mobs/a.yml").find("不是文件夹"), std::string::npos);
+    // The server's plugins folder, one level too high.
+    EXPECT_NE(refused(server.path()).find("不像是 MythicMobs 文件夹"), std::string::npos);
+}
+
+} // namespace
