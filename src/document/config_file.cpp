@@ -35,10 +35,10 @@ std::string withoutTrailingBlankLines(std::string text) {
 std::string scalarUnder(const core::yaml::Entry &entry, std::string_view key) {
     if (!entry.hasMapping())
         return {};
-    const auto pair = core::yaml::lastPair(
-        core::yaml::pairsOf(entry.text, *entry.tree, entry.mapping()), key);
-    if (!pair || entry.tree->node(entry.tree->target(pair->value)).kind !=
-                     core::yaml::NodeKind::Scalar)
+    const auto pair =
+        core::yaml::lastPair(core::yaml::pairsOf(entry.text, *entry.tree, entry.mapping()), key);
+    if (!pair ||
+        entry.tree->node(entry.tree->target(pair->value)).kind != core::yaml::NodeKind::Scalar)
         return {};
     return std::string(entry.tree->scalar(entry.text, pair->value));
 }
@@ -55,7 +55,8 @@ std::variant<ConfigFile, ParseFailure> ConfigFile::parse(std::string text) {
     if (const auto *error = std::get_if<core::yaml::ParseError>(&parsed))
         return ParseFailure{error->line, error->column, error->message};
     core::yaml::Tree &tree = std::get<core::yaml::Tree>(parsed);
-    if (!tree.empty() && tree.node(tree.target(tree.root())).kind != core::yaml::NodeKind::Mapping) {
+    if (!tree.empty() &&
+        tree.node(tree.target(tree.root())).kind != core::yaml::NodeKind::Mapping) {
         const core::yaml::LineIndex lines(text);
         const std::size_t at = tree.node(tree.root()).propsBegin;
         return ParseFailure{lines.line(at), lines.column(text, at),
@@ -154,8 +155,8 @@ std::string withEntryReplaced(std::string_view text, const core::yaml::Entry &en
                               std::string_view crlfEntry) {
     const core::yaml::Tree &tree = *entry.tree;
     const std::size_t begin = lineStart(text, tree.node(entry.key).propsBegin);
-    std::size_t end = lineEndAfter(
-        text, std::max(tree.node(entry.key).end, tree.node(entry.value).end));
+    std::size_t end =
+        lineEndAfter(text, std::max(tree.node(entry.key).end, tree.node(entry.value).end));
     std::string replacement = inLineEndsOf(crlfEntry, text);
     // The blank lines a generated entry ends with belong to the end of a file; between
     // entries, the spacing the file has stays.

@@ -13,8 +13,7 @@
 // a sheet is small, so whole states are kept rather than the steps between them.
 namespace document {
 
-template <typename State>
-class History {
+template <typename State> class History {
   public:
     // Enough for a working day; the oldest steps go first.
     static constexpr std::size_t stepLimit = 1000;

@@ -39,7 +39,11 @@ std::optional<std::size_t> firstStrayByteLine(QByteArrayView bytes) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte == '\n')
             ++line;
-        qsizetype length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+        qsizetype length = byte < 0x80    ? 1
+                           : byte >= 0xF0 ? 4
+                           : byte >= 0xE0 ? 3
+                           : byte >= 0xC2 ? 2
+                                          : 0;
         bool valid = length > 0 && i + length <= bytes.size();
         for (qsizetype k = 1; valid && k < length; ++k)
             valid = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
@@ -109,8 +113,8 @@ std::variant<DecodedText, QString> decodeConfigText(const QByteArray &bytes, con
         view = view.sliced(3);
     }
     const std::optional<std::size_t> stray = firstStrayByteLine(view);
-    const bool mayBeGbk = decoded.encoding == FileEncoding::Utf8 &&
-                          (stray || target == core::TargetServer::Mm4);
+    const bool mayBeGbk =
+        decoded.encoding == FileEncoding::Utf8 && (stray || target == core::TargetServer::Mm4);
     if (mayBeGbk) {
         if (std::optional<std::string> text = losslessGbk(bytes)) {
             decoded.text = std::move(*text);
@@ -178,7 +182,8 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
                 outcome.refusal = otherEntries(*reason);
                 return outcome;
             }
-            auto parsed = document::ConfigFile::parse(std::move(std::get<DecodedText>(decoded).text));
+            auto parsed =
+                document::ConfigFile::parse(std::move(std::get<DecodedText>(decoded).text));
             if (const auto *failure = std::get_if<document::ParseFailure>(&parsed)) {
                 outcome.refusal = otherEntries(
                     QStringLiteral("文件“%1”在打开后被修改，现在的内容服务器无法读取（%2），"
@@ -229,8 +234,9 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
     }
     document::ConfigFile result = base;
     if (const std::optional<document::ParseFailure> failure = result.apply(edits->edits)) {
-        outcome.refusal = otherEntries(QStringLiteral("保存后的文件服务器将无法读取（%1），没有保存。")
-                                           .arg(fromUtf8(document::describe(*failure))));
+        outcome.refusal =
+            otherEntries(QStringLiteral("保存后的文件服务器将无法读取（%1），没有保存。")
+                             .arg(fromUtf8(document::describe(*failure))));
         return outcome;
     }
     std::variant<QByteArray, SaveRefusal> bytes = encodeText(result.text(), encoding, texts);
@@ -253,8 +259,8 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
 
 NewEntryOutcome saveNewEntry(const OutputFolder &output, const QString &folder,
                              const QString &fileName, const std::string &identifier,
-                             const std::string &crlfEntry, const std::vector<core::NamedText> &texts,
-                             core::TargetServer target) {
+                             const std::string &crlfEntry,
+                             const std::vector<core::NamedText> &texts, core::TargetServer target) {
     NewEntryOutcome outcome;
     if (std::optional<SaveRefusal> refusal = refuseConfigPath(output, folder, fileName)) {
         outcome.refusal = refusal;
@@ -281,7 +287,8 @@ NewEntryOutcome saveNewEntry(const OutputFolder &output, const QString &folder,
     if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) {
         std::variant<OpenOutcome, QString> existing = openConfigFile(path, target);
         if (auto *reason = std::get_if<QString>(&existing)) {
-            outcome.refusal = otherEntries(*reason + QStringLiteral("为免丢失其中的条目，没有保存。"));
+            outcome.refusal =
+                otherEntries(*reason + QStringLiteral("为免丢失其中的条目，没有保存。"));
             return outcome;
         }
         const OpenedFile &file = std::get<OpenOutcome>(existing).file;
@@ -295,8 +302,9 @@ NewEntryOutcome saveNewEntry(const OutputFolder &output, const QString &folder,
     }
     auto parsed = document::ConfigFile::parse(text);
     if (const auto *failure = std::get_if<document::ParseFailure>(&parsed)) {
-        outcome.refusal = otherEntries(QStringLiteral("保存后的文件服务器将无法读取（%1），没有保存。")
-                                           .arg(fromUtf8(document::describe(*failure))));
+        outcome.refusal =
+            otherEntries(QStringLiteral("保存后的文件服务器将无法读取（%1），没有保存。")
+                             .arg(fromUtf8(document::describe(*failure))));
         return outcome;
     }
     std::variant<QByteArray, SaveRefusal> bytes = encodeText(text, encoding, texts);

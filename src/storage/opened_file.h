@@ -79,8 +79,8 @@ struct SaveOutcome {
     bool written = false;
     bool cancelled = false;
 };
-SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry, const EditsFor &editsFor,
-                            const std::vector<core::NamedText> &texts);
+SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
+                            const EditsFor &editsFor, const std::vector<core::NamedText> &texts);
 
 // A new entry (generated with CR LF) saved into the file named by the identifier below the
 // folder: a new file, or at the end of the file that is there (in its own encoding and line
@@ -93,7 +93,7 @@ struct NewEntryOutcome {
 };
 NewEntryOutcome saveNewEntry(const OutputFolder &output, const QString &folder,
                              const QString &fileName, const std::string &identifier,
-                             const std::string &crlfEntry, const std::vector<core::NamedText> &texts,
-                             core::TargetServer target);
+                             const std::string &crlfEntry,
+                             const std::vector<core::NamedText> &texts, core::TargetServer target);
 
 } // namespace storage

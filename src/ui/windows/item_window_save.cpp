@@ -51,7 +51,8 @@ void ItemWindow::onItemGenerateClicked() {
     }
     if (!generateItemConfig(sheet))
         return;
-    if (!saveNewEntry(toQString(sheet.identifier), sheet.identifier, shared_.itemConfigText, sheet, false))
+    if (!saveNewEntry(toQString(sheet.identifier), sheet.identifier, shared_.itemConfigText, sheet,
+                      false))
         return;
     showMessage(QStringLiteral("物品配置已经生成到(%1)文件中，请注意查看!")
                     .arg(storage::configFolderPath(shared_.output, itemsFolder)),
@@ -59,7 +60,8 @@ void ItemWindow::onItemGenerateClicked() {
 }
 
 bool ItemWindow::saveNewEntry(const QString &fileName, const std::string &identifier,
-                              const std::string &entryText, const item::ItemSheet &sheet, bool hold) {
+                              const std::string &entryText, const item::ItemSheet &sheet,
+                              bool hold) {
     storage::NewEntryOutcome saved =
         storage::saveNewEntry(shared_.output, itemsFolder, fileName, identifier, entryText,
                               item::itemSheetTexts(sheet), target());
@@ -102,8 +104,8 @@ void ItemWindow::saveOpenedEntry(const item::ItemSheet &sheet) {
                     false);
         return;
     }
-    showMessage(
-        QStringLiteral("物品配置已经保存到(%1)文件中，请注意查看!").arg(opened_->file.path), false);
+    showMessage(QStringLiteral("物品配置已经保存到(%1)文件中，请注意查看!").arg(opened_->file.path),
+                false);
 }
 
 std::optional<std::string> ItemWindow::savedEntryText(const item::ItemSheet &sheet) {
@@ -182,8 +184,8 @@ void ItemWindow::onSaveAsClicked() {
     if (!saveNewEntry(name, sheet.identifier, entryText, sheet, true))
         return;
     storage::rememberRecentFile({opened_->file.path, storage::ConfigKind::Item});
-    showMessage(
-        QStringLiteral("物品配置已经生成到(%1)文件中，请注意查看!").arg(opened_->file.path), false);
+    showMessage(QStringLiteral("物品配置已经生成到(%1)文件中，请注意查看!").arg(opened_->file.path),
+                false);
 }
 
 } // namespace ui

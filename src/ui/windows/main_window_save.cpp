@@ -49,7 +49,8 @@ void MainWindow::onMobGenerateClicked() {
     generateMobConfig(sheet);
     if (!texts_.mobConfigReady)
         return;
-    if (!saveNewEntry(toQString(sheet.identifier), sheet.identifier, texts_.mobConfigText, sheet, false))
+    if (!saveNewEntry(toQString(sheet.identifier), sheet.identifier, texts_.mobConfigText, sheet,
+                      false))
         return;
     showMessage(QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!")
                     .arg(storage::configFolderPath(texts_.output, mobsFolder)),
@@ -101,8 +102,8 @@ void MainWindow::saveOpenedEntry(const mob::MobSheet &sheet) {
                     false);
         return;
     }
-    showMessage(
-        QStringLiteral("怪物配置已经保存到(%1)文件中，请注意查看!").arg(opened_->file.path), false);
+    showMessage(QStringLiteral("怪物配置已经保存到(%1)文件中，请注意查看!").arg(opened_->file.path),
+                false);
 }
 
 std::optional<std::string> MainWindow::savedEntryText(const mob::MobSheet &sheet) {
@@ -125,8 +126,9 @@ void MainWindow::onMobPreviewClicked() {
     // An opened entry shows as its file would hold it; a new mob as generated.
     if (opened_) {
         if (const std::optional<std::string> text = savedEntryText(readMobSheet()))
-            openWindow(new PreviewWindow(this, "MobPreviewWindow", mobPreviewSpec, toQString(*text)),
-                       true);
+            openWindow(
+                new PreviewWindow(this, "MobPreviewWindow", mobPreviewSpec, toQString(*text)),
+                true);
         return;
     }
     generateMobConfig(readMobSheet());
@@ -185,8 +187,8 @@ void MainWindow::onSaveAsChosen() {
     if (!saveNewEntry(name, sheet.identifier, entryText, sheet, true))
         return;
     storage::rememberRecentFile({opened_->file.path, storage::ConfigKind::Mob});
-    showMessage(
-        QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!").arg(opened_->file.path), false);
+    showMessage(QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!").arg(opened_->file.path),
+                false);
 }
 
 } // namespace ui
