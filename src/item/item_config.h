@@ -17,12 +17,14 @@ namespace item {
 // Empty for an empty description, else "  Lore:" and one entry per line between CR LF.
 std::string buildLoreBlock(std::string_view description, core::ValueWriter &writer);
 
-// Empty without rows, else "  Attributes:" with one section per slot that has rows, in slot
-// order; within a section the rows come from the bottom of the list up.
-std::string buildAttributeBlock(const std::vector<core::ListEntry> &rows,
+// Empty without rows, else "  Attributes:" with one section per slot that has rows. Where the
+// target's lists go bottom up (core::listsBottomUp), the sections come in slot order and the
+// rows of each from the bottom of the list up; otherwise both come in the order shown, a slot
+// where its first row is.
+std::string buildAttributeBlock(const std::vector<core::ListEntry> &rows, core::TargetServer target,
                                 core::ValueWriter &writer);
 
-// Empty without rows, else "  Enchantments:" and one entry per row from the bottom up:
+// Empty without rows, else "  Enchantments:" and one entry per row in the target's order:
 // "KEY:level" for MythicMobs 4, "KEY level" for MythicMobs 5.
 std::string buildEnchantmentBlock(const std::vector<core::ListEntry> &rows,
                                   core::TargetServer target, core::ValueWriter &writer);

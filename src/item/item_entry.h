@@ -21,7 +21,8 @@ struct ItemEntry {
 // Keys are matched in any case; of two equal keys the sheet shows the last, which is the one the
 // server reads. Attributes are read with and without their Attributes key; banner patterns by the
 // names of the target the file is for. Enchantment, potion effect and banner layer lines the
-// sheet cannot read are rows that hold their text, tagged core::rawRowTag.
+// sheet cannot read are rows that hold their text, tagged core::rawRowTag. The lists are shown in
+// the order the target writes them in (core::listsBottomUp).
 ItemEntry readItemEntry(const core::yaml::Entry &entry, core::TargetServer target);
 
 // The edits that make the entry hold the sheet: only what differs changes, where it stands.

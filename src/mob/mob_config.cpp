@@ -36,48 +36,56 @@ void appendListItem(std::string &out, core::ValueWriter &writer, const core::Pla
     writer.listItem(out, place, row);
 }
 
-// Lists are written from their bottom row to their top row; rows are named by their place
+// Lists are written in the target's order (core::listsBottomUp); rows are named by their place
 // in the list as shown, top row first.
 template <class Write>
-void forRowsBottomUp(const std::vector<core::ListEntry> &rows, std::string_view list, Write write) {
+void forRowsInFileOrder(const std::vector<core::ListEntry> &rows, core::TargetServer target,
+                        std::string_view list, Write write) {
+    if (!core::listsBottomUp(target)) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            write(rows[i], core::Place::row(list, i));
+        return;
+    }
     for (std::size_t i = rows.size(); i-- > 0;)
         write(rows[i], core::Place::row(list, i));
 }
 
-void writeDrops(std::string &out, const MobSheet &sheet, core::ValueWriter &writer) {
-    forRowsBottomUp(sheet.dropRows, "掉落数据列表",
-                    [&](const core::ListEntry &row, const core::Place &place) {
-                        appendListItem(out, writer, place, row.text);
-                    });
+void writeDrops(std::string &out, const MobSheet &sheet, core::TargetServer target,
+                core::ValueWriter &writer) {
+    forRowsInFileOrder(sheet.dropRows, target, "掉落数据列表",
+                       [&](const core::ListEntry &row, const core::Place &place) {
+                           appendListItem(out, writer, place, row.text);
+                       });
 }
 
 // "Key: value", the key as the target reads it and the value written as what it holds.
 void writeOptions(std::string &out, const MobSheet &sheet, core::TargetServer target,
                   core::ValueWriter &writer) {
-    forRowsBottomUp(sheet.optionRows, "属性数据列表",
-                    [&](const core::ListEntry &row, const core::Place &place) {
-                        out += "    ";
-                        const std::string_view text = row.text;
-                        const std::size_t colon = text.find(": ");
-                        if (colon == std::string_view::npos) {
-                            writer.text(out, place, text);
-                        } else {
-                            out += optionKeyFor(text.substr(0, colon + 1), target);
-                            out += ' ';
-                            writer.optionValue(out, place, text.substr(colon + 2));
-                        }
-                        out += "\r\n";
-                    });
+    forRowsInFileOrder(sheet.optionRows, target, "怪物选项列表",
+                       [&](const core::ListEntry &row, const core::Place &place) {
+                           out += "    ";
+                           const std::string_view text = row.text;
+                           const std::size_t colon = text.find(": ");
+                           if (colon == std::string_view::npos) {
+                               writer.text(out, place, text);
+                           } else {
+                               out += optionKeyFor(text.substr(0, colon + 1), target);
+                               out += ' ';
+                               writer.optionValue(out, place, text.substr(colon + 2));
+                           }
+                           out += "\r\n";
+                       });
 }
 
-void writeKillMessageSection(std::string &out, const MobSheet &sheet, core::ValueWriter &writer) {
+void writeKillMessageSection(std::string &out, const MobSheet &sheet, core::TargetServer target,
+                             core::ValueWriter &writer) {
     if (sheet.killMessageRows.empty())
         return;
     out += "  KillMessages:\r\n";
-    forRowsBottomUp(sheet.killMessageRows, "击杀信息列表",
-                    [&](const core::ListEntry &row, const core::Place &place) {
-                        writer.quotedListItem(out, place, row.text);
-                    });
+    forRowsInFileOrder(sheet.killMessageRows, target, "击杀信息列表",
+                       [&](const core::ListEntry &row, const core::Place &place) {
+                           writer.quotedListItem(out, place, row.text);
+                       });
 }
 
 bool hasAiRowTagged(const MobSheet &sheet, int tag) {
@@ -86,17 +94,19 @@ bool hasAiRowTagged(const MobSheet &sheet, int tag) {
 }
 
 // Whether it wrote anything. The goals go straight into the output; the targets wait for
-// them, as one walk over the rows keeps the refusal of the bottom-most row.
-bool writeAiSection(std::string &out, const MobSheet &sheet, core::ValueWriter &writer) {
+// them, as one walk over the rows keeps the refusal of the first row written.
+bool writeAiSection(std::string &out, const MobSheet &sheet, core::TargetServer target,
+                    core::ValueWriter &writer) {
     const bool anyGoal = hasAiRowTagged(sheet, 0);
     if (anyGoal)
         out += "  AIGoalSelectors:\r\n";
     std::string targets;
-    forRowsBottomUp(sheet.aiRows, "AI数据列表",
-                    [&](const core::ListEntry &row, const core::Place &place) {
-                        if (row.tag == 0 || row.tag == 1)
-                            appendListItem(row.tag == 0 ? out : targets, writer, place, row.text);
-                    });
+    forRowsInFileOrder(sheet.aiRows, target, "AI数据列表",
+                       [&](const core::ListEntry &row, const core::Place &place) {
+                           if (row.tag == 0 || row.tag == 1)
+                               appendListItem(row.tag == 0 ? out : targets, writer, place,
+                                              row.text);
+                       });
     if (anyGoal && !targets.empty())
         out += "\r\n";
     if (!targets.empty()) {
@@ -106,8 +116,8 @@ bool writeAiSection(std::string &out, const MobSheet &sheet, core::ValueWriter &
     return anyGoal || !targets.empty();
 }
 
-// Unlike the other lists, skills are written from the top row down: the plugin runs the
-// skills of one trigger in the order of the file, and the dialog appends at the bottom.
+// Skills are written from the top row down for either target: the plugin runs the skills of one
+// trigger in the order of the file, and the dialog appends at the bottom.
 void writeSkillSection(std::string &out, const MobSheet &sheet, core::ValueWriter &writer) {
     if (sheet.skillRows.empty())
         return;
@@ -172,16 +182,16 @@ MobGeneration generateMobConfig(const MobSheet &sheet, std::string_view previous
     out += "\r\n  Damage: ";
     writer.number(out, "怪物伤害", sheet.damage);
     out += "\r\n  Drops:\r\n";
-    writeDrops(out, sheet, writer);
+    writeDrops(out, sheet, target, writer);
     out += buildEquipmentSection(sheet, target, writer);
     out += "  Options:\r\n";
     writeOptions(out, sheet, target, writer);
     out += "\r\n";
-    writeKillMessageSection(out, sheet, writer);
+    writeKillMessageSection(out, sheet, target, writer);
     out += "\r\n";
     // The kill messages already end in an empty line; after the AI section the skills need
     // their own.
-    if (writeAiSection(out, sheet, writer) && !sheet.skillRows.empty())
+    if (writeAiSection(out, sheet, target, writer) && !sheet.skillRows.empty())
         out += "\r\n";
     writeSkillSection(out, sheet, writer);
     if (writer.refused()) {
@@ -202,7 +212,7 @@ std::vector<core::NamedText> mobSheetTexts(const MobSheet &sheet) {
     for (const EquipmentSlot &slot : equipmentSlots)
         texts.push_back({std::string(slot.caption), sheet.*slot.field});
     core::addRowTexts(texts, "掉落数据列表", sheet.dropRows);
-    core::addRowTexts(texts, "属性数据列表", sheet.optionRows);
+    core::addRowTexts(texts, "怪物选项列表", sheet.optionRows);
     core::addRowTexts(texts, "击杀信息列表", sheet.killMessageRows);
     core::addRowTexts(texts, "AI数据列表", sheet.aiRows);
     core::addRowTexts(texts, "技能数据列表", sheet.skillRows);

@@ -31,8 +31,9 @@ std::string resolveEntityTypeKey(int selectedIndex, std::string_view previousKey
 std::string buildEquipmentSection(const MobSheet &sheet, core::TargetServer target,
                                   core::ValueWriter &writer);
 
-// The mob file for the target server. Every value reads back on the server as typed (numbers
-// as the number typed); a value for which no writing can do that makes it a warning instead.
+// The mob file for the target server, its lists in the target's order (core::listsBottomUp).
+// Every value reads back on the server as typed (numbers as the number typed); a value for
+// which no writing can do that makes it a warning instead.
 MobGeneration generateMobConfig(const MobSheet &sheet, std::string_view previousEntityTypeKey,
                                 core::TargetServer target);
 

@@ -98,7 +98,7 @@ struct ListField {
     ListBinding Binding::*binding;
     std::string_view marker; // what a row holds before the item ("  - ")
     int tag;
-    // Shown bottom up, newest first, as the generator writes them from the bottom row up; the
+    // Shown bottom up, newest first, where the target's lists are (core::listsBottomUp); the
     // skills run in the order of the file.
     bool newestFirst;
     std::string_view place; // the list as a message names it
@@ -138,7 +138,9 @@ bool isNullScalar(const Tree &tree, std::string_view text, NodeId id) {
 
 class Reader {
   public:
-    explicit Reader(const Entry &entry) : entry_(entry), text_(entry.text), tree_(*entry.tree) {}
+    Reader(const Entry &entry, core::TargetServer target)
+        : entry_(entry), text_(entry.text), tree_(*entry.tree),
+          bottomUp_(core::listsBottomUp(target)) {}
 
     MobEntry read(Binding &binding) {
         MobEntry mob;
@@ -180,7 +182,7 @@ class Reader {
             std::vector<core::ListEntry> shown;
             for (std::size_t i = 0; i < list.items.size(); ++i)
                 shown.push_back({list.rows[i], rowTag(list.items[i], field.tag)});
-            if (field.newestFirst)
+            if (field.newestFirst && bottomUp_)
                 std::reverse(shown.begin(), shown.end());
             std::vector<core::ListEntry> &rows = rowsOf(mob.sheet, field.key);
             rows.insert(rows.end(), shown.begin(), shown.end());
@@ -310,18 +312,22 @@ class Reader {
                 mob.others.push_back(core::yaml::underKey(
                     found->key, core::yaml::sourceLines(text_, tree_.node(option.keyNode),
                                                         tree_.node(option.value))));
-        for (auto row = binding.optionRows.rbegin(); row != binding.optionRows.rend(); ++row)
-            mob.sheet.optionRows.push_back({row->row, 0});
+        for (const Binding::Option &row : binding.optionRows)
+            mob.sheet.optionRows.push_back({row.row, 0});
+        if (bottomUp_)
+            std::reverse(mob.sheet.optionRows.begin(), mob.sheet.optionRows.end());
     }
 
     const Entry &entry_;
     std::string_view text_;
     const Tree &tree_;
+    bool bottomUp_;
     std::vector<Pair> pairs_;
 };
 
 // The rows of a list in the order of the file.
 std::vector<std::string> fileOrder(const std::vector<core::ListEntry> &rows, const ListField &field,
+                                   core::TargetServer target,
                                    std::vector<std::size_t> *shownIndex) {
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -330,7 +336,7 @@ std::vector<std::string> fileOrder(const std::vector<core::ListEntry> &rows, con
         texts.push_back(rows[i].text);
         shownIndex->push_back(i);
     }
-    if (field.newestFirst) {
+    if (field.newestFirst && core::listsBottomUp(target)) {
         std::reverse(texts.begin(), texts.end());
         std::reverse(shownIndex->begin(), shownIndex->end());
     }
@@ -407,15 +413,19 @@ void writeOptions(const Entry &entry, const Binding &binding, const MobSheet &sh
     std::vector<std::string> oldRows, newRows;
     for (const Binding::Option &row : binding.optionRows)
         oldRows.push_back(row.row);
-    for (auto row = sheet.optionRows.rbegin(); row != sheet.optionRows.rend(); ++row)
-        newRows.push_back(row->text);
+    const bool bottomUp = core::listsBottomUp(target);
+    for (const core::ListEntry &row : sheet.optionRows)
+        newRows.push_back(row.text);
+    if (bottomUp)
+        std::reverse(newRows.begin(), newRows.end());
     if (oldRows == newRows)
         return;
     const Tree &tree = *entry.tree;
     // The key as the target reads it and the value written, for a row at its place in the list.
     const auto written = [&](std::size_t after) {
         const std::string_view row = newRows[after];
-        const core::Place place = core::Place::row("属性数据列表", newRows.size() - 1 - after);
+        const core::Place place =
+            core::Place::row("怪物选项列表", bottomUp ? newRows.size() - 1 - after : after);
         const std::size_t colon = row.find(": ");
         std::pair<std::string, std::string> pair;
         if (colon == std::string_view::npos) {
@@ -480,15 +490,15 @@ void writeOptions(const Entry &entry, const Binding &binding, const MobSheet &sh
 
 } // namespace
 
-MobEntry readMobEntry(const Entry &entry) {
+MobEntry readMobEntry(const Entry &entry, core::TargetServer target) {
     Binding binding;
-    return Reader(entry).read(binding);
+    return Reader(entry, target).read(binding);
 }
 
 core::yaml::EntryEdits mobEntryEdits(const Entry &entry, const MobSheet &sheet,
                                      std::string_view entityTypeKey, core::TargetServer target) {
     Binding binding;
-    const MobEntry opened = Reader(entry).read(binding);
+    const MobEntry opened = Reader(entry, target).read(binding);
     const MobSheet &before = opened.sheet;
     core::yaml::EntryEditor editor(entry);
     core::ValueWriter writer;
@@ -527,9 +537,9 @@ core::yaml::EntryEdits mobEntryEdits(const Entry &entry, const MobSheet &sheet,
     for (const ListField &field : listFields) {
         std::vector<std::size_t> shownBefore, shownAfter;
         const std::vector<std::string> oldTexts =
-            fileOrder(rowsOf(before, field.key), field, &shownBefore);
+            fileOrder(rowsOf(before, field.key), field, target, &shownBefore);
         const std::vector<core::ListEntry> &rows = rowsOf(sheet, field.key);
-        const std::vector<std::string> newTexts = fileOrder(rows, field, &shownAfter);
+        const std::vector<std::string> newTexts = fileOrder(rows, field, target, &shownAfter);
         if (oldTexts == newTexts)
             continue;
         std::vector<Written> written;

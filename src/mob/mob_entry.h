@@ -26,8 +26,9 @@ struct MobEntry {
 
 // Keys are matched in any case; of two equal keys the sheet shows the last, which is the one the
 // server reads. Items the sheet cannot show as a value (a mapping in a list) are rows of their own
-// that hold the item's text, tagged core::rawRowTag.
-MobEntry readMobEntry(const core::yaml::Entry &entry);
+// that hold the item's text, tagged core::rawRowTag. The lists are shown in the order the target
+// writes them in (core::listsBottomUp).
+MobEntry readMobEntry(const core::yaml::Entry &entry, core::TargetServer target);
 
 // The edits that make the entry hold the sheet: only the values and rows that differ from what it
 // holds change, each where it stands; the target's syntax and names apply to what changes.

@@ -108,7 +108,7 @@ TEST(ItemEntry, AnEditChangesOnlyItsOwnLines) {
          "Item:\n  Feet:\n    Armor: 3\n  Boots:\n    Armor: 1\n"},
         {"an enchantment's level, written for the target",
          "Item:\n  Enchantments:\n  - DAMAGE_ALL:3\n  - SHARPNESS:1to5\n",
-         [](ItemSheet &s) { s.enchantmentRows.back().tag = 4; },
+         [](ItemSheet &s) { s.enchantmentRows.front().tag = 4; },
          "Item:\n  Enchantments:\n  - DAMAGE_ALL 4\n  - SHARPNESS:1to5\n"},
         {"a potion effect removed keeps the old names of the others",
          "Item:\n  PotionEffects:\n  - SLOW 100 0\n  - SPEED 20 1\n",
@@ -198,8 +198,11 @@ TEST(ItemEntry, FillsTheSheetFromHandWrittenEntriesAndShowsTheRestAsItStands) {
     const item::ItemEntry bow = item::readItemEntry(file->entries[0], TargetServer::Mm5);
     EXPECT_EQ(bow.sheet.displayName, "&6King's Bow");
     EXPECT_EQ(bow.sheet.description, "&7Once held by a king");
-    // The list shows the file's first enchantment at the bottom.
+    // For MythicMobs 5 the list shows the file's order; for MythicMobs 4 the file's first
+    // enchantment at the bottom, as the generator writes it.
     EXPECT_EQ(bow.sheet.enchantmentRows,
+              (std::vector<core::ListEntry>{{"ARROW_DAMAGE", 3}, {"DURABILITY", 2}}));
+    EXPECT_EQ(item::readItemEntry(file->entries[0], TargetServer::Mm4).sheet.enchantmentRows,
               (std::vector<core::ListEntry>{{"DURABILITY", 2}, {"ARROW_DAMAGE", 3}}));
     EXPECT_EQ(bow.others, (std::vector<std::string>{"  Hide:\n  - ENCHANTS"}));
 
@@ -208,6 +211,8 @@ TEST(ItemEntry, FillsTheSheetFromHandWrittenEntriesAndShowsTheRestAsItStands) {
     EXPECT_EQ(potion.sheet.potionEffectRows.size(), 1u);
     // Attributes without their Attributes key, in an old file's spelling of Legs.
     EXPECT_EQ(potion.sheet.attributeRows,
+              (std::vector<core::ListEntry>{{"    Damage: 5", 1}, {"    Armor: 2", 5}}));
+    EXPECT_EQ(item::readItemEntry(file->entries[1], TargetServer::Mm4).sheet.attributeRows,
               (std::vector<core::ListEntry>{{"    Armor: 2", 5}, {"    Damage: 5", 1}}));
     EXPECT_EQ(potion.others, (std::vector<std::string>{"Options:\n    Unbreakable: true"}));
 }

@@ -190,8 +190,12 @@ TEST(MobConfigProperty, RandomSheetsOpenedAndSavedUnchangedKeepTheirBytes) {
         const mob::MobReading &reading = std::get<mob::MobReading>(read);
         const auto document = core::readConfigDocument(written.text);
         ASSERT_TRUE(std::holds_alternative<core::ConfigDocument>(document));
+        // The reader shows the lists bottom up, as MythicMobs 4 files are written.
+        MobSheet shown = reading.sheet;
+        if (!core::listsBottomUp(target))
+            mob::reverseBottomUpLists(shown);
         const mob::MobGeneration again =
-            mob::generateMobConfig(reading.sheet, reading.entityTypeKey, target);
+            mob::generateMobConfig(shown, reading.entityTypeKey, target);
         ASSERT_TRUE(again.ready()) << again.warning;
         EXPECT_EQ(core::spliceEntry(written.text,
                                     std::get<core::ConfigDocument>(document).entries[0].range,

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mob/mob_entry.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ Edited edited(const std::string &text, const std::function<void(MobSheet &)> &ch
     const core::yaml::Tree &tree = std::get<core::yaml::Tree>(parsed);
     const auto entries = core::yaml::entriesOf(text, tree);
     EXPECT_LT(index, entries.size());
-    const mob::MobEntry opened = mob::readMobEntry(entries[index]);
+    const mob::MobEntry opened = mob::readMobEntry(entries[index], target);
     MobSheet sheet = opened.sheet;
     change(sheet);
     const core::yaml::EntryEdits edits =
@@ -132,12 +133,13 @@ TEST(MobEntry, AnEditChangesOnlyItsOwnLine) {
          "A:\n  Type: SKELETON\nB:\n  Type: zombie\n"},
         {"a drop added in the list's own indentation", "Boss:\n  Drops:\n    - exp 10 1\n",
          [](MobSheet &s) {
-             s.dropRows.insert(s.dropRows.begin(), {"  - diamond 2 0.5", 0});
+             s.dropRows.push_back({"  - diamond 2 0.5", 0});
          },
          "Boss:\n  Drops:\n    - exp 10 1\n    - diamond 2 0.5\n"},
         {"a removed row takes its line, comment and all",
          "Boss:\n  Drops:\n  - exp 10 1 # xp\n  - money 5\n  Health: 1\n",
-         [](MobSheet &s) { s.dropRows.pop_back(); }, "Boss:\n  Drops:\n  - money 5\n  Health: 1\n"},
+         [](MobSheet &s) { s.dropRows.erase(s.dropRows.begin()); },
+         "Boss:\n  Drops:\n  - money 5\n  Health: 1\n"},
         {"an emptied list takes its key", "Boss:\n  Drops:\n  - exp 10 1\n  Health: 1\n",
          [](MobSheet &s) { s.dropRows.clear(); }, "Boss:\n  Health: 1\n"},
         {"a row added to an empty flow list", "Boss:\n  Drops: []\n",
@@ -154,7 +156,7 @@ TEST(MobEntry, AnEditChangesOnlyItsOwnLine) {
          "~onSpawn\n"},
         {"a drop written as a mapping stays when another changes",
          "Boss:\n  Drops:\n  - item: diamond\n    amount: 2\n  - exp 10 1\n",
-         [](MobSheet &s) { s.dropRows.front().text = "  - exp 20 1"; },
+         [](MobSheet &s) { s.dropRows.back().text = "  - exp 20 1"; },
          "Boss:\n  Drops:\n  - item: diamond\n    amount: 2\n  - exp 20 1\n"},
         {"a changed equipment line is written for the target; odd lines stay",
          "Boss:\n  Equipment:\n  - IRON_SWORD:0\n  - Bow_GhastKing:0 0.5\n",
@@ -165,7 +167,7 @@ TEST(MobEntry, AnEditChangesOnlyItsOwnLine) {
          "Boss:\n  Equipment:\n  - IRON_SWORD:0\n  - IRON_HELMET:4\n", TargetServer::Mm4},
         {"an option's value changes, its comment stays, unknown options stay",
          "Boss:\n  Type: ZOMBIE\n  Options:\n    MovementSpeed: 0.3 # fast\n    Despawn: false\n",
-         [](MobSheet &s) { s.optionRows.back().text = "MovementSpeed: 0.4"; },
+         [](MobSheet &s) { s.optionRows.front().text = "MovementSpeed: 0.4"; },
          "Boss:\n  Type: ZOMBIE\n  Options:\n    MovementSpeed: 0.4 # fast\n    Despawn: false\n"},
         {"a new option", "Boss:\n  Options:\n    Silent: true\n",
          [](MobSheet &s) {
@@ -210,8 +212,8 @@ TEST(MobEntry, AnEditChangesOnlyItsOwnLine) {
 TEST(MobEntry, ReadsWhatTheSheetShowsAndKeepsTheRest) {
     auto parsed = core::yaml::parse(handWritten()[1].second);
     const auto &tree = std::get<core::yaml::Tree>(parsed);
-    const mob::MobEntry mob =
-        mob::readMobEntry(core::yaml::entriesOf(handWritten()[1].second, tree)[0]);
+    const mob::MobEntry mob = mob::readMobEntry(
+        core::yaml::entriesOf(handWritten()[1].second, tree)[0], TargetServer::Mm5);
     EXPECT_EQ(mob.sheet.mainHand, "IRON_SWORD");
     EXPECT_EQ(mob.sheet.helmet, "GOLDEN_HELMET");
     EXPECT_EQ(mob.sheet.offHand, "");
@@ -221,7 +223,8 @@ TEST(MobEntry, ReadsWhatTheSheetShowsAndKeepsTheRest) {
     const std::string mapped = "Boss:\n  Drops:\n  - item: diamond\n    amount: 2\n  Faction: x\n";
     auto parsedMapped = core::yaml::parse(mapped);
     const mob::MobEntry raw = mob::readMobEntry(
-        core::yaml::entriesOf(mapped, std::get<core::yaml::Tree>(parsedMapped))[0]);
+        core::yaml::entriesOf(mapped, std::get<core::yaml::Tree>(parsedMapped))[0],
+        TargetServer::Mm5);
     ASSERT_EQ(raw.sheet.dropRows.size(), 1u);
     EXPECT_EQ(raw.sheet.dropRows[0].text, "  - item: diamond\n    amount: 2");
     EXPECT_EQ(raw.sheet.dropRows[0].tag, core::rawRowTag);
@@ -294,7 +297,7 @@ TEST(MobEntry, WrittenSheetsReadBackAndSaveWithoutAnEdit) {
             const mob::MobGeneration written = mob::generateMobConfig(sheet, "", target);
             ASSERT_TRUE(written.ready()) << written.warning;
             const auto file = parsedFile(written.text);
-            const mob::MobEntry read = mob::readMobEntry(file->entries.at(0));
+            const mob::MobEntry read = mob::readMobEntry(file->entries.at(0), target);
             EXPECT_EQ(read.sheet, sheet);
             EXPECT_TRUE(read.others.empty());
             const core::yaml::EntryEdits edits =
@@ -308,24 +311,25 @@ TEST(MobEntry, WrittenSheetsReadBackAndSaveWithoutAnEdit) {
 // A Type the entity list has no row for stays the Type written.
 TEST(MobEntry, KeepsATypeTheListDoesNotKnow) {
     const auto warden = parsedFile("Warden1:\n  Type: warden\n  Health: 500\n");
-    const mob::MobEntry read = mob::readMobEntry(warden->entries.at(0));
+    const mob::MobEntry read = mob::readMobEntry(warden->entries.at(0), TargetServer::Mm5);
     EXPECT_EQ(read.sheet.entityType, -1);
     EXPECT_EQ(read.entityTypeKey, "warden");
     const auto zombie = parsedFile("Z:\n  type: zombie\n");
-    const mob::MobEntry known = mob::readMobEntry(zombie->entries.at(0));
+    const mob::MobEntry known = mob::readMobEntry(zombie->entries.at(0), TargetServer::Mm5);
     EXPECT_EQ(mob::entityTypes[static_cast<std::size_t>(known.sheet.entityType)].key, "ZOMBIE");
 }
 
 TEST(MobEntry, FillsTheSheetFromAHandWrittenEntryAndShowsTheRestAsItStands) {
     const auto file = parsedFile(testsupport::fixtureBytes("several_mobs.yml"));
-    const mob::MobEntry knight = mob::readMobEntry(file->entries.at(0));
+    const mob::MobEntry knight = mob::readMobEntry(file->entries.at(0), TargetServer::Mm4);
     EXPECT_EQ(knight.sheet.identifier, "SkeletalKnight");
     EXPECT_EQ(knight.entityTypeKey, "WITHER_SKELETON");
     EXPECT_EQ(knight.sheet.displayName, "&6Skeletal Knight");
     EXPECT_EQ(knight.sheet.health, "40");
     EXPECT_EQ(knight.sheet.mainHand, "IRON_SWORD");
     EXPECT_EQ(knight.sheet.helmet, "CHAINMAIL_HELMET");
-    // The list shows the first option of the file at the bottom, as the generator reads it.
+    // For MythicMobs 4 the list shows the first option of the file at the bottom, as the
+    // generator writes it; for MythicMobs 5 in the order of the file.
     EXPECT_EQ(knight.sheet.optionRows, (std::vector<core::ListEntry>{{"Silent: true", 0},
                                                                      {"FollowRange: 32", 0},
                                                                      {"AlwaysShowName: true", 0},
@@ -336,11 +340,22 @@ TEST(MobEntry, FillsTheSheetFromAHandWrittenEntryAndShowsTheRestAsItStands) {
               (std::vector<std::string>{"Options:\n    ReviveHealth: true", "  Faction: Undead",
                                         "  DamageModifiers:\n  - FIRE 0.5\n  - FALL 0"}));
 
-    const mob::MobEntry king = mob::readMobEntry(file->entries.at(1));
+    std::vector<core::ListEntry> fileOrder = knight.sheet.optionRows;
+    std::ranges::reverse(fileOrder);
+    EXPECT_EQ(mob::readMobEntry(file->entries.at(0), TargetServer::Mm5).sheet.optionRows,
+              fileOrder);
+
+    const mob::MobEntry king = mob::readMobEntry(file->entries.at(1), TargetServer::Mm4);
     EXPECT_EQ(king.sheet.dropRows,
               (std::vector<core::ListEntry>{{"  - diamond 2 0.5", 0}, {"  - exp 100 1", 0}}));
     EXPECT_EQ(king.sheet.aiRows,
               (std::vector<core::ListEntry>{{"  - 1 players", 1}, {"  - 0 clear", 1}}));
+    const mob::MobEntry kingMm5 = mob::readMobEntry(file->entries.at(1), TargetServer::Mm5);
+    EXPECT_EQ(kingMm5.sheet.dropRows,
+              (std::vector<core::ListEntry>{{"  - exp 100 1", 0}, {"  - diamond 2 0.5", 0}}));
+    EXPECT_EQ(kingMm5.sheet.aiRows,
+              (std::vector<core::ListEntry>{{"  - 0 clear", 1}, {"  - 1 players", 1}}));
+    EXPECT_EQ(kingMm5.sheet.skillRows, king.sheet.skillRows);
     EXPECT_EQ(king.others.at(0),
               "  BossBar:\n    Enabled: true\n    Title: 'Skeleton King'\n    Range: 50");
 }
@@ -349,7 +364,7 @@ TEST(MobEntry, FillsTheSheetFromAHandWrittenEntryAndShowsTheRestAsItStands) {
 // is shown as it stands and kept.
 TEST(MobEntry, AKeyInAFormTheSheetCannotShowIsShownAsItStands) {
     const auto file = parsedFile("A:\n  Type: ZOMBIE\n  Skills:\n    onAttack: x\n");
-    const mob::MobEntry read = mob::readMobEntry(file->entries.at(0));
+    const mob::MobEntry read = mob::readMobEntry(file->entries.at(0), TargetServer::Mm5);
     EXPECT_TRUE(read.sheet.skillRows.empty());
     EXPECT_EQ(read.others, (std::vector<std::string>{"  Skills:\n    onAttack: x"}));
 }
@@ -358,7 +373,7 @@ TEST(MobEntry, AKeyInAFormTheSheetCannotShowIsShownAsItStands) {
 TEST(MobEntry, ReadsBothEquipmentForms) {
     const auto file = parsedFile("A:\n  Equipment:\n  - BOW:0\n  - SHIELD offhand\n"
                                  "  - myitem:4\n  - DIAMOND_BOOTS FEET\n");
-    const mob::MobEntry read = mob::readMobEntry(file->entries.at(0));
+    const mob::MobEntry read = mob::readMobEntry(file->entries.at(0), TargetServer::Mm4);
     EXPECT_EQ(read.sheet.mainHand, "BOW");
     EXPECT_EQ(read.sheet.offHand, "SHIELD");
     EXPECT_EQ(read.sheet.helmet, "myitem");
@@ -380,7 +395,7 @@ TEST(MobEntry, EditingOneEntryOfAFileKeepsEveryOtherByte) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expected);
-        mob::MobEntry read = mob::readMobEntry(file->entries.at(c.entry));
+        mob::MobEntry read = mob::readMobEntry(file->entries.at(c.entry), TargetServer::Mm5);
         c.change(read.sheet);
         const core::yaml::EntryEdits edits = mob::mobEntryEdits(
             file->entries[c.entry], read.sheet, read.entityTypeKey, TargetServer::Mm5);

@@ -60,7 +60,7 @@ const std::vector<MobField> mobFields = {
      "Dummy.AIGoalSelectors[0]"},
     {"技能数据列表第1行", [](mob::MobSheet &s, const std::string &t) { s.skillRows = {{t}}; },
      "Dummy.Skills[0]"},
-    {"属性数据列表第1行",
+    {"怪物选项列表第1行",
      [](mob::MobSheet &s, const std::string &t) { s.optionRows = {{"Note: " + t}}; },
      "Dummy.Options.Note"},
 };
@@ -235,9 +235,12 @@ TEST(TargetServerFiles, WorkedExamplesReadTheSameOnBothTargets) {
             out.push_back(leaf.path + " " + leaf.type + " " + leaf.value);
         return out;
     };
+    // The sheet shows MythicMobs 5 lists top row first: switching the target turns them over.
     const mob::MobSheet king = testsupport::mobSheetOf(testsupport::skeletonKing());
+    mob::MobSheet kingShownForMm5 = king;
+    mob::reverseBottomUpLists(kingShownForMm5);
     const std::string oldText = mob::generateMobConfig(king, "", TargetServer::Mm4).text;
-    const std::string newText = mob::generateMobConfig(king, "", TargetServer::Mm5).text;
+    const std::string newText = mob::generateMobConfig(kingShownForMm5, "", TargetServer::Mm5).text;
     std::vector<std::string> oldTree = leaves(readForTarget(oldText, TargetServer::Mm4));
     std::vector<std::string> newTree = leaves(readForTarget(newText, TargetServer::Mm5));
     const std::vector<std::pair<std::string, std::string>> equipment = {
@@ -252,8 +255,10 @@ TEST(TargetServerFiles, WorkedExamplesReadTheSameOnBothTargets) {
     EXPECT_NE(newText.find("  Display: '&c骷髅之王'\r\n"), std::string::npos); // UTF-8 as is
 
     const item::ItemSheet sword = testsupport::itemSheetOf(testsupport::fireSword());
+    item::ItemSheet swordShownForMm5 = sword;
+    item::reverseBottomUpLists(swordShownForMm5);
     const std::string oldItem = item::generateItemConfig(sword, TargetServer::Mm4).text;
-    const std::string newItem = item::generateItemConfig(sword, TargetServer::Mm5).text;
+    const std::string newItem = item::generateItemConfig(swordShownForMm5, TargetServer::Mm5).text;
     std::vector<std::string> oldItemTree = leaves(readForTarget(oldItem, TargetServer::Mm4));
     for (std::string &leaf : oldItemTree)
         for (const char *key : {"DAMAGE_ALL", "FIRE_ASPECT"})
@@ -275,8 +280,9 @@ TEST(TargetServerFiles, RenamedOptionKeysForMythicMobs5) {
                            "    HorseTamed: true\r\n    HorseSaddled: true\r\n"
                            "    VillagerType: FARMER\r\n"),
               std::string::npos);
-    EXPECT_NE(newText.find("    MovementSpeed: 0.3\r\n    CarryingChest: false\r\n"
-                           "    Tamed: true\r\n    Saddled: true\r\n    Profession: FARMER\r\n"),
+    // For MythicMobs 5 in the order shown.
+    EXPECT_NE(newText.find("    Profession: FARMER\r\n    Saddled: true\r\n    Tamed: true\r\n"
+                           "    CarryingChest: false\r\n    MovementSpeed: 0.3\r\n"),
               std::string::npos);
 }
 
