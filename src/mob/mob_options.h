@@ -37,7 +37,7 @@ EntityOptions entityOptionsFor(std::string_view entityCaption);
 // The option key ("VillagerType:") as the target server reads it: MythicMobs 5 renamed some.
 std::string_view optionKeyFor(std::string_view key, core::TargetServer target);
 
-inline constexpr std::string_view emptyOptionValueWarning = "请输入属性数值！";
+inline constexpr std::string_view emptyOptionValueWarning = "请输入选项数值！";
 
 // The option line for the row of 组合框1 (general row, or a row of the entity's entry) with
 // the value as typed. An empty value warns first; no such row gives nothing.

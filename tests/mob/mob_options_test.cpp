@@ -44,8 +44,8 @@ TEST(MobOptionLines, KeyByRowAndValueAsTyped) {
              Case{"点燃的TNT", 31, "4", RowOutcome::add("ExplosionYield: 4")},
              Case{"点燃的TNT", 32, "true", RowOutcome::add("Incendiary: true")},
              // The empty value is refused first, even without a row.
-             Case{"僵尸", 16, "", RowOutcome::warn("请输入属性数值！")},
-             Case{"僵尸", -1, "", RowOutcome::warn("请输入属性数值！")},
+             Case{"僵尸", 16, "", RowOutcome::warn("请输入选项数值！")},
+             Case{"僵尸", -1, "", RowOutcome::warn("请输入选项数值！")},
              // Rows the entity does not have, or none selected: nothing, silently.
              Case{"僵尸", -1, "0.3", RowOutcome::nothing()},
              Case{"僵尸", 31, "1", RowOutcome::nothing()},
