@@ -12,6 +12,7 @@ EntryChoiceDialog::EntryChoiceDialog(QWidget *owner, const std::vector<QString> 
     setObjectName(QStringLiteral("EntryChoiceDialog"));
     setUpWindow(this, entryChoiceSpec);
     controls_ = buildControls<EntryChoiceControls>(this, entryChoiceControls);
+    makeGrowable(this, entryChoiceGrowth);
     for (const QString &row : rows)
         listAddRow(controls_.entryList, row, 0);
     setSelectedIndex(controls_.entryList, rows.empty() ? -1 : 0);
