@@ -6,6 +6,14 @@
 #include "core/table_row.h"
 
 namespace item {
+namespace {
+
+// The slots as the game names them, in the order of attributeSlots.
+constexpr std::array<std::string_view, 7> slotNames = {"全部", "主手", "副手", "头盔",
+                                                       "胸甲", "护腿", "靴子"};
+static_assert(slotNames.size() == attributeSlots.size());
+
+} // namespace
 
 std::optional<core::ListEntry> attributeRow(int slot, int type, std::string_view value) {
     const AttributeType *attribute = core::tableRow(attributeTypes, type);
@@ -27,6 +35,14 @@ std::string duplicateAttributeWarning(const std::vector<core::ListEntry> &rows, 
             return "“" + std::string(slotRow->caption) + "”中已有“" +
                    std::string(attribute->caption) + "”，不能重复添加！";
     return {};
+}
+
+std::string attributeListText(const core::ListEntry &row) {
+    if (!core::tableRow(attributeSlots, row.tag))
+        return row.text;
+    const std::string_view line = row.text;
+    return std::string(slotNames[static_cast<std::size_t>(row.tag)]) + " " +
+           std::string(line.substr(std::min(line.find_first_not_of(' '), line.size())));
 }
 
 std::string attributeAddedStatus(int minute, int second) {

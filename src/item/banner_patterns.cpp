@@ -163,6 +163,13 @@ std::optional<core::ListEntry> bannerLayerRowFromLine(std::string_view line,
     return core::ListEntry{layerLine(*layer, core::TargetServer::Mm5), 0};
 }
 
+std::optional<std::pair<std::size_t, std::size_t>> bannerLayerFields(const core::ListEntry &row) {
+    const std::optional<BannerLayer> layer = readLayerRow(row);
+    if (!layer)
+        return std::nullopt;
+    return std::pair(layer->colourRow, layer->patternRow);
+}
+
 std::string bannerLayerListText(const core::ListEntry &row) {
     const std::optional<BannerLayer> layer = readLayerRow(row);
     if (!layer)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/list_entry.h"
@@ -56,6 +57,10 @@ inline constexpr std::string_view tooManyBannerLayersWarning = "超过6层可能
 
 // "红色 波纹边" for the row "RED CURLY_BORDER"; a row that is no layer line shows its text.
 std::string bannerLayerListText(const core::ListEntry &row);
+
+// The colour and pattern rows the layer dialog shows to edit a row; nothing for a row that is
+// no layer line.
+std::optional<std::pair<std::size_t, std::size_t>> bannerLayerFields(const core::ListEntry &row);
 
 // The line of a file's BannerLayers for a layer row, with the pattern name the target reads;
 // nothing for a row that is no layer line.

@@ -47,6 +47,12 @@ std::int32_t enchantmentLevel(std::string_view levelText) {
     return core::truncateToInt32(core::parseNumber(levelText));
 }
 
+std::string enchantmentListText(const core::ListEntry &row) {
+    if (row.tag & core::rawRowTag)
+        return row.text;
+    return row.text + " 等级" + core::formatInteger(row.tag);
+}
+
 std::optional<core::ListEntry> enchantmentRow(int index, std::string_view levelText) {
     const EnchantmentType *type = core::tableRow(enchantmentTypes, index);
     if (!type)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/list_entry.h"
@@ -26,5 +27,9 @@ std::int32_t enchantmentLevel(std::string_view levelText);
 
 // The row for the selected enchantment and the level typed; nothing without a selection.
 std::optional<core::ListEntry> enchantmentRow(int index, std::string_view levelText);
+
+// What the list shows of a row: the key and its level, "DAMAGE_ALL 等级5"; a row kept as the file
+// holds it shows its text.
+std::string enchantmentListText(const core::ListEntry &row);
 
 } // namespace item

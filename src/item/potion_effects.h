@@ -66,6 +66,16 @@ std::optional<core::ListEntry> potionEffectRowFromLine(std::string_view line);
 // shows its text.
 std::string potionEffectListText(const core::ListEntry &row);
 
+// What the effect dialog shows to edit a row: the effect's row, the seconds and the level as
+// potionEffectRow reads them ("1.25" and "2" for "INSTANT_HEALTH 25 1"); nothing for a row
+// that is no effect line.
+struct PotionEffectFields {
+    std::size_t typeRow;
+    std::string seconds;
+    std::string level;
+};
+std::optional<PotionEffectFields> potionEffectFields(const core::ListEntry &row);
+
 // The line of a file's PotionEffects for an effect row, with the type name the target reads;
 // nothing for a row that is no effect line.
 std::optional<std::string> potionEffectLine(const core::ListEntry &row, core::TargetServer target);

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "mob/row_outcome.h"
 
@@ -39,5 +40,10 @@ struct SkillLine {
 // list. Numbers and the other fields that are read are written with ASCII characters, so
 // "１０" becomes 10. A row index past its catalogue gives nothing, without a message.
 RowOutcome composeSkillLine(const SkillLine &line);
+
+// The fields of a line as the dialog would show them to edit it: a line that composeSkillLine
+// writes exactly so comes back field by field, any other (an alias, a mechanic the catalogue
+// lacks, another order) whole as freeMechanic, which composes it unchanged.
+SkillLine readSkillLine(std::string_view text);
 
 } // namespace mob

@@ -70,6 +70,21 @@ TEST(EnchantmentRow, KeyOfTheRowAndTheLevel) {
     EXPECT_EQ(item::enchantmentRow(30, "3"), std::nullopt);
 }
 
+// Two rows that write differently look different in the list.
+TEST(ItemListTexts, ShowTheSlotOfAnAttributeAndTheLevelOfAnEnchantment) {
+    const std::vector<std::pair<ListEntry, std::string>> attributes = {
+        {{"    Damage: 10", 1}, "主手 Damage: 10"}, {{"    Damage: 10", 2}, "副手 Damage: 10"},
+        {{"    Armor: 2", 4}, "胸甲 Armor: 2"},     {{"    Luck: 1", 0}, "全部 Luck: 1"},
+        {{"    Luck: 1", 7}, "    Luck: 1"},
+    };
+    for (const auto &[row, shown] : attributes)
+        EXPECT_EQ(item::attributeListText(row), shown) << row.text;
+    EXPECT_EQ(item::enchantmentListText({"DAMAGE_ALL", 5}), "DAMAGE_ALL 等级5");
+    EXPECT_EQ(item::enchantmentListText({"DAMAGE_ALL", 1}), "DAMAGE_ALL 等级1");
+    EXPECT_EQ(item::enchantmentListText({"{ DAMAGE_ALL: 5 }", core::rawRowTag}),
+              "{ DAMAGE_ALL: 5 }");
+}
+
 TEST(EnchantmentTypes, KeysThePluginKnows) {
     // Rows whose keys differ from what the list once wrote: it named no enchantment for
     // row 6, gave "23" and "24" for rows 16 and 17, and PROTECTION_ENVIRONMENTAL for row 20.

@@ -373,4 +373,48 @@ TEST(SkillLineRows, IndexesPastTheCataloguesGiveNothing) {
               RowOutcome::nothing());
 }
 
+// A row opened to edit gives the dialog back every field it was composed from, and composes
+// to the same line.
+TEST(SkillLineReading, EveryComposedLineReadsBackIntoFieldsThatComposeItAgain) {
+    for (const ComposeCase &c : composeCases) {
+        const SkillLine read = mob::readSkillLine(c.expected);
+        EXPECT_EQ(mob::composeSkillLine(read), RowOutcome::add(c.expected)) << c.what;
+        if (c.line.mechanic) {
+            EXPECT_EQ(read.mechanic, c.line.mechanic) << c.what;
+        }
+    }
+    const SkillLine attack =
+        mob::readSkillLine("damage{amount=10;ignoreArmor=true} @target ~onAttack 0.5");
+    EXPECT_EQ(attack.arguments,
+              (std::map<std::size_t, std::string>{{argument("damage", "amount"), "10"},
+                                                  {argument("damage", "ignoreArmor"), "true"}}));
+    EXPECT_EQ(attack.targeter, targeter("target"));
+    EXPECT_EQ(attack.trigger, trigger("onAttack"));
+    EXPECT_EQ(attack.chance, "0.5");
+    const SkillLine message = mob::readSkillLine(
+        "message{message=\"<caster.name> 怒了\"} @PlayersInRadius{radius=20} ~onDamaged <50% 1");
+    EXPECT_EQ(message.arguments.at(argument("message", "message")), "<caster.name> 怒了");
+    EXPECT_EQ(message.targeterOptions.at(option("PlayersInRadius", "radius")), "20");
+    EXPECT_EQ(message.healthModifier, "<50%");
+    EXPECT_EQ(message.triggerValue, "");
+}
+
+// What the dialog would write otherwise stays the user's text, whole.
+TEST(SkillLineReading, OtherLinesStayWholeAsFreeText) {
+    for (const char *text : {
+             "damage{a=10} @target",               // an alias
+             "damage{ignoreArmor=true;amount=10}", // another order
+             "myplugin:boom{power=3}",             // not in the catalogue
+             "damage{amount=10} @nobody",          // an unknown targeter
+             "damage{amount=10} ~onNothing",       // an unknown trigger
+             "damage{amount=10} 0.5 0.6",          // two chances
+             "damage{amount=10",                   // open braces
+             "damage{amount=ten}",                 // a value the field refuses
+         }) {
+        const SkillLine read = mob::readSkillLine(text);
+        EXPECT_FALSE(read.mechanic) << text;
+        EXPECT_EQ(read.freeMechanic, text);
+    }
+}
+
 } // namespace

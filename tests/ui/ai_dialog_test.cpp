@@ -128,6 +128,7 @@ TEST_F(AiDialogTest, ModalAndFreshAtEachOpening) {
         EXPECT_TRUE(testsupport::control<QLineEdit>(dialog, edit)->text().isEmpty()) << edit;
     dialog->close();
     QApplication::processEvents();
+    answers = {true};
     testsupport::clickAsUser(find<QPushButton>("超级按钮9")); // reaches the window again
     EXPECT_TRUE(aiRows().empty());
 }

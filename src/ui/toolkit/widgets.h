@@ -15,6 +15,7 @@
 
 #include "core/list_entry.h"
 
+class QAbstractItemView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,9 @@ void openOrRaise(QPointer<QWidget> &open, const std::function<QWidget *()> &crea
 // written to it is split at CR LF.
 QString readText(const QWidget *control);
 void writeText(QWidget *control, const QString &text);
+// Writes a domain text (UTF-8) unless the control holds it already: an edit box then keeps its
+// cursor, and a text no UTF-8 holds exactly, such as a lone surrogate typed, stays as typed.
+void writeDomainText(QWidget *control, std::string_view text);
 // What a text box takes (CR LF become LF) and gives (its line separators become CR LF).
 QString withLfLineEnds(QStringView text);
 QString withCrLfLineEnds(QStringView boxText);
@@ -71,6 +75,8 @@ void comboAddRow(QComboBox *combo, const QString &text, const QIcon &icon);
 // and offers as well. The key may come as the file writes it (" meleeattack", "Age:",
 // "    Damage: "): its first word counts, without the colon.
 void comboAddKeyedRow(QComboBox *combo, const QString &caption, std::string_view key);
+// The first row added with that key, in any case; -1 when none has it.
+int comboRowOfKey(const QComboBox *combo, QStringView key);
 int comboRowCount(const QComboBox *combo);
 QString comboRowText(const QComboBox *combo, int index); // empty text out of range
 
@@ -78,6 +84,10 @@ QString comboRowText(const QComboBox *combo, int index); // empty text out of ra
 // text, in any case, drop down beneath the field, and the arrow keys and Enter choose one.
 // The arrow button still opens every row. Rows added with a key are found by it too.
 void makeFilterable(QComboBox *combo);
+
+// The pop-up list of a drop-down list grows to its longest row when it opens, as far as the
+// screen lets it.
+void widenPopup(QAbstractItemView *popup);
 
 // A small square of the colour, outlined so that white shows too.
 QIcon colourSwatch(const QColor &colour);
@@ -87,6 +97,9 @@ void listAddRow(QListWidget *list, const QString &text, int tag);
 // held text, which is what the domain composed, and the list shows the caption.
 void listAddRow(QListWidget *list, const QString &text, int tag, const QString &shown);
 void listInsertRow(QListWidget *list, int index, const QString &text);
+// Puts another text and tag in the row's place; an empty shown text shows the text itself.
+void listReplaceRow(QListWidget *list, int index, const QString &text, int tag,
+                    const QString &shown = {});
 // -1 or past the end removes nothing; afterwards no row is selected.
 void listDeleteRow(QListWidget *list, int index);
 void listClear(QListWidget *list);
@@ -94,7 +107,8 @@ int listRowCount(const QListWidget *list);
 QString listRowText(const QListWidget *list, int index);
 int listRowTag(const QListWidget *list, int index);
 
-// Calls changed after rows were added to the list or removed from it, while context lives.
+// Calls changed after rows were added to the list, removed from it or moved, while context
+// lives.
 void onRowsChanged(QListWidget *list, QObject *context, const std::function<void()> &changed);
 
 // All rows, top first, as UTF-8 entries for the domain.
@@ -103,7 +117,7 @@ std::vector<core::ListEntry> listRows(const QListWidget *list);
 void setBalloonTip(QWidget *control, const QString &text);
 
 // The 删除 and 清空 buttons of a list box: remove the selected row (none when nothing is
-// selected), or every row.
+// selected), or, once the user agrees, every row.
 void bindDeleteRow(QPushButton *button, QListWidget *list);
 void bindClearList(QPushButton *button, QListWidget *list);
 

@@ -5,9 +5,11 @@
 #include <array>
 #include <span>
 
+#include "core/list_entry.h"
 #include "mob/ai_keys.h"
 #include "ui/toolkit/outcome_message.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/toolkit/window_growth.h"
 #include "ui/toolkit/window_layout.h"
 
 namespace ui {
@@ -32,6 +34,12 @@ constexpr auto aiDialogControls = std::to_array<ControlSpec<AiDialogControls>>({
     {ControlKind::PushButton, "超级按钮1", "添加", 312, 144, 48, 24, nullptr,
      bind<&AiDialogControls::targetAddButton>},
 });
+constexpr auto aiDialogGrowth = std::to_array<GrowthRule>({
+    {"组合框1", growWide},
+    {"超级按钮4", keepRight},
+    {"组合框2", growWide},
+    {"超级按钮1", keepRight},
+});
 
 void addRows(QComboBox *combo, std::span<const mob::AiKey> keys) {
     for (const mob::AiKey &key : keys)
@@ -40,10 +48,12 @@ void addRows(QComboBox *combo, std::span<const mob::AiKey> keys) {
 
 } // namespace
 
-AiDialog::AiDialog(QWidget *owner, QListWidget *aiList) : QWidget(owner), aiList_(aiList) {
+AiDialog::AiDialog(QWidget *owner, QListWidget *aiList, int editedRow)
+    : QWidget(owner), target_(aiList, editedRow) {
     setObjectName(QStringLiteral("AiDialog"));
     setUpWindow(this, aiDialogSpec);
     controls_ = buildControls<AiDialogControls>(this, aiDialogControls);
+    makeGrowable(this, aiDialogGrowth);
     const AiDialogControls &c = controls_;
     addRows(c.goalBox, mob::aiGoalKeys);
     addRows(c.targetBox, mob::aiTargetKeys);
@@ -57,13 +67,40 @@ AiDialog::AiDialog(QWidget *owner, QListWidget *aiList) : QWidget(owner), aiList
         onAiLineAddClicked(controls_.targetBox, controls_.targetPriorityEdit, mob::addAiTarget);
     });
     pressOnEnter(c.targetPriorityEdit, c.targetAddButton);
+    if (target_.editing())
+        showEditedRow();
+}
+
+void AiDialog::showEditedRow() {
+    const AiDialogControls &c = controls_;
+    writeText(this, QStringLiteral("Veltrane-修改AI"));
+    const bool goal = (target_.editedTag() & ~core::rawRowTag) == mob::aiGoalTag;
+    // "  - 1 meleeattack": the priority, then the selector's key and what it takes.
+    QString line = target_.editedText().trimmed();
+    if (line.startsWith(u'-'))
+        line.remove(0, 1);
+    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+    QComboBox *keys = goal ? c.goalBox : c.targetBox;
+    setSelectedIndex(keys, words.size() > 1 ? comboRowOfKey(keys, words[1]) : -1);
+    writeText(goal ? c.goalPriorityEdit : c.targetPriorityEdit, words.value(0));
+    writeText(goal ? c.goalAddButton : c.targetAddButton, QStringLiteral("确定"));
+    // A goal stays a goal: the other half composes the other kind of line.
+    const QString why = goal ? QStringLiteral("正在修改行动选择，目标选择请另行添加")
+                             : QStringLiteral("正在修改目标选择，行动选择请另行添加");
+    for (QWidget *other : std::initializer_list<QWidget *>{
+             goal ? c.targetBox : c.goalBox, goal ? c.targetPriorityEdit : c.goalPriorityEdit,
+             goal ? c.targetAddButton : c.goalAddButton}) {
+        other->setEnabled(false);
+        setBalloonTip(other, why);
+    }
 }
 
 void AiDialog::onAiLineAddClicked(const QComboBox *keys, const QLineEdit *priority,
                                   ComposeLine compose) {
     const std::string typed = readText(priority).toStdString();
-    if (const auto line = rowToPlace(compose(selectedIndex(keys), typed)))
-        listAddRow(aiList_, toQString(line->text), line->tag);
+    const auto line = rowToPlace(compose(selectedIndex(keys), typed));
+    if (line && target_.place(toQString(line->text), line->tag))
+        close();
 }
 
 } // namespace ui

@@ -10,11 +10,12 @@
 
 namespace ui {
 
-BannerLayerDialog::BannerLayerDialog(QWidget *owner, QListWidget *layerList)
-    : QWidget(owner), layerList_(layerList) {
+BannerLayerDialog::BannerLayerDialog(QWidget *owner, QListWidget *layerList, int editedRow)
+    : QWidget(owner), target_(layerList, editedRow) {
     setObjectName(QStringLiteral("BannerLayerDialog"));
     setUpWindow(this, bannerLayerDialogSpec);
     controls_ = buildControls<BannerLayerDialogControls>(this, bannerLayerDialogControls);
+    makeGrowable(this, bannerLayerDialogGrowth);
     const BannerLayerDialogControls &c = controls_;
     for (const item::DyeColour &dye : item::dyeColours)
         comboAddRow(c.colourBox, toQString(dye.caption),
@@ -25,14 +26,22 @@ BannerLayerDialog::BannerLayerDialog(QWidget *owner, QListWidget *layerList)
     makeFilterable(c.patternBox);
     connect(c.confirmButton, &QPushButton::clicked, this,
             &BannerLayerDialog::onLayerConfirmClicked);
+    if (!target_.editing())
+        return;
+    writeText(this, QStringLiteral("Veltrane-修改旗帜图案"));
+    if (const auto fields =
+            item::bannerLayerFields({toDomainText(target_.editedText()), target_.editedTag()})) {
+        setSelectedIndex(c.colourBox, int(fields->first));
+        setSelectedIndex(c.patternBox, int(fields->second));
+    }
 }
 
 void BannerLayerDialog::onLayerConfirmClicked() {
     const std::optional<core::ListEntry> row = item::bannerLayerRow(
         selectedIndex(controls_.colourBox), selectedIndex(controls_.patternBox));
-    if (row)
-        listAddRow(layerList_, toQString(row->text), row->tag,
-                   toQString(item::bannerLayerListText(*row)));
+    if (row &&
+        target_.place(toQString(row->text), row->tag, toQString(item::bannerLayerListText(*row))))
+        close();
 }
 
 } // namespace ui

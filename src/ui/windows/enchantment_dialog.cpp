@@ -10,11 +10,12 @@
 
 namespace ui {
 
-EnchantmentDialog::EnchantmentDialog(QWidget *owner, QListWidget *enchantmentList)
-    : QWidget(owner), enchantmentList_(enchantmentList) {
+EnchantmentDialog::EnchantmentDialog(QWidget *owner, QListWidget *enchantmentList, int editedRow)
+    : QWidget(owner), target_(enchantmentList, editedRow) {
     setObjectName(QStringLiteral("EnchantmentDialog"));
     setUpWindow(this, enchantmentDialogSpec);
     controls_ = buildControls<EnchantmentDialogControls>(this, enchantmentDialogControls);
+    makeGrowable(this, enchantmentDialogGrowth);
     for (const item::EnchantmentType &type : item::enchantmentTypes)
         comboAddKeyedRow(controls_.enchantmentBox, toQString(type.caption), type.key);
     makeFilterable(controls_.enchantmentBox);
@@ -23,6 +24,12 @@ EnchantmentDialog::EnchantmentDialog(QWidget *owner, QListWidget *enchantmentLis
     connect(controls_.confirmButton, &QPushButton::clicked, this,
             &EnchantmentDialog::onEnchantmentConfirmClicked);
     pressOnEnter(controls_.levelEdit, controls_.confirmButton);
+    if (target_.editing()) {
+        writeText(this, QStringLiteral("Veltrane-修改附魔"));
+        setSelectedIndex(controls_.enchantmentBox,
+                         comboRowOfKey(controls_.enchantmentBox, target_.editedText()));
+        writeText(controls_.levelEdit, QString::number(target_.editedTag()));
+    }
 }
 
 void EnchantmentDialog::onEnchantmentSelected() {
@@ -34,8 +41,9 @@ void EnchantmentDialog::onEnchantmentSelected() {
 void EnchantmentDialog::onEnchantmentConfirmClicked() {
     const std::optional<core::ListEntry> row = item::enchantmentRow(
         selectedIndex(controls_.enchantmentBox), readText(controls_.levelEdit).toStdString());
-    if (row)
-        listAddRow(enchantmentList_, toQString(row->text), row->tag);
+    if (row &&
+        target_.place(toQString(row->text), row->tag, toQString(item::enchantmentListText(*row))))
+        close();
 }
 
 } // namespace ui

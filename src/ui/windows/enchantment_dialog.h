@@ -4,22 +4,24 @@
 
 #include <QWidget>
 
+#include "ui/toolkit/row_list.h"
 #include "ui/windows/item_layouts.h"
 
 namespace ui {
 
 // Appends enchantment rows, tagged with their level, to the item's enchantment list. Not
-// modal: the item window stays usable beside it.
+// modal while it adds: the item window stays usable beside it. Opened to edit a row, it shows
+// that row and puts the edited one in its place.
 class EnchantmentDialog : public QWidget {
   public:
-    EnchantmentDialog(QWidget *owner, QListWidget *enchantmentList);
+    EnchantmentDialog(QWidget *owner, QListWidget *enchantmentList, int editedRow = -1);
 
   private:
     void onEnchantmentSelected();
     void onEnchantmentConfirmClicked();
 
     EnchantmentDialogControls controls_;
-    QListWidget *enchantmentList_;
+    RowTarget target_;
 };
 
 } // namespace ui

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ui/toolkit/row_list.h"
+
 namespace ui {
 
 struct MobOptionDialogControls {
@@ -20,18 +22,21 @@ struct MobOptionDialogControls {
 };
 
 // Adds option lines to the option list it is handed: the general options and those of the
-// entity it is opened for. It stays open after each addition.
+// entity it is opened for. It stays open after each addition; opened to edit a row, it shows
+// that row and puts the edited one in its place.
 class MobOptionDialog : public QWidget {
   public:
     // entityCaption is the caption of the entity row selected when the dialog opens.
-    MobOptionDialog(QWidget *owner, const QString &entityCaption, QListWidget *optionList);
+    MobOptionDialog(QWidget *owner, const QString &entityCaption, QListWidget *optionList,
+                    int editedRow = -1);
 
   private:
     void onMobOptionDialogCreated(const QString &entityCaption);
     void onMobOptionConfirmClicked();
+    void showEditedRow();
 
     MobOptionDialogControls controls_;
-    QListWidget *optionList_;
+    RowTarget target_;
 };
 
 } // namespace ui

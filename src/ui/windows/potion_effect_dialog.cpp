@@ -13,12 +13,13 @@ namespace ui {
 
 PotionEffectDialog::PotionEffectDialog(QWidget *owner, QListWidget *effectList,
                                        std::optional<item::RgbColour> &potionColour,
-                                       std::function<void()> colourChanged)
-    : QWidget(owner), effectList_(effectList), potionColour_(potionColour),
+                                       std::function<void()> colourChanged, int editedRow)
+    : QWidget(owner), target_(effectList, editedRow), potionColour_(potionColour),
       colourChanged_(std::move(colourChanged)) {
     setObjectName(QStringLiteral("PotionEffectDialog"));
     setUpWindow(this, potionEffectDialogSpec);
     controls_ = buildControls<PotionEffectDialogControls>(this, potionEffectDialogControls);
+    makeGrowable(this, potionEffectDialogGrowth);
     const PotionEffectDialogControls &c = controls_;
     // The key in the caption lets the user find an effect by either name.
     for (const item::PotionEffectType &type : item::potionEffectTypes)
@@ -34,6 +35,15 @@ PotionEffectDialog::PotionEffectDialog(QWidget *owner, QListWidget *effectList,
     pressOnEnter(c.secondsEdit, c.confirmButton);
     pressOnEnter(c.levelEdit, c.confirmButton);
     showColour();
+    if (!target_.editing())
+        return;
+    writeText(this, QStringLiteral("Veltrane-修改药水效果"));
+    if (const auto fields =
+            item::potionEffectFields({toDomainText(target_.editedText()), target_.editedTag()})) {
+        setSelectedIndex(c.effectBox, int(fields->typeRow));
+        writeText(c.secondsEdit, toQString(fields->seconds));
+        writeText(c.levelEdit, toQString(fields->level));
+    }
 }
 
 void PotionEffectDialog::onSecondsEdited() {
@@ -68,9 +78,9 @@ void PotionEffectDialog::onEffectConfirmClicked() {
     const std::optional<core::ListEntry> row = rowToPlace(
         item::potionEffectRow(selectedIndex(c.effectBox), readText(c.secondsEdit).toStdString(),
                               readText(c.levelEdit).toStdString()));
-    if (row)
-        listAddRow(effectList_, toQString(row->text), row->tag,
-                   toQString(item::potionEffectListText(*row)));
+    if (row &&
+        target_.place(toQString(row->text), row->tag, toQString(item::potionEffectListText(*row))))
+        close();
 }
 
 void PotionEffectDialog::showColour() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "item/rgb_colour.h"
+#include "ui/toolkit/row_list.h"
 #include "ui/windows/item_layouts.h"
 
 namespace ui {
@@ -15,11 +16,12 @@ namespace ui {
 // Appends potion effect rows to the item's effect list and sets the item's potion colour;
 // stays open for further additions. The colour belongs to the item window, which hears of
 // every change through colourChanged.
+// Opened to edit a row, it shows that row and puts the edited one in its place.
 class PotionEffectDialog : public QWidget {
   public:
     PotionEffectDialog(QWidget *owner, QListWidget *effectList,
                        std::optional<item::RgbColour> &potionColour,
-                       std::function<void()> colourChanged);
+                       std::function<void()> colourChanged, int editedRow = -1);
 
   private:
     void onSecondsEdited();
@@ -29,7 +31,7 @@ class PotionEffectDialog : public QWidget {
     void showColour();
 
     PotionEffectDialogControls controls_;
-    QListWidget *effectList_;
+    RowTarget target_;
     std::optional<item::RgbColour> &potionColour_;
     std::function<void()> colourChanged_;
 };

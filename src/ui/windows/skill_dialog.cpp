@@ -12,6 +12,7 @@
 #include "core/yaml_scalar.h"
 #include "ui/toolkit/outcome_message.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/toolkit/window_growth.h"
 #include "ui/toolkit/window_layout.h"
 
 namespace ui {
@@ -47,6 +48,17 @@ constexpr auto skillDialogControls = std::to_array<ControlSpec<Controls>>({
     {ControlKind::TextBox, "编辑框5", "", 84, 470, 440, 44, nullptr, bind<&Controls::previewBox>},
     {ControlKind::PushButton, "超级按钮1", "添加", 532, 476, 56, 32, nullptr,
      bind<&Controls::addButton>},
+});
+// Made larger, the dialog gives the mechanic's arguments most of the height and the targeter's
+// options the rest; the rows below keep to the bottom, their fields sharing the width.
+constexpr auto skillDialogGrowth = std::to_array<GrowthRule>({
+    {"组合框1", growWide},         {"编辑框1", growWide},         {"分组框1", {0, 1, 0, 0.6}},
+    {"滚动框1", growBoth},         {"透明标签3", {0, 0, 0.6, 0}}, {"组合框2", {0, 1, 0.6, 0}},
+    {"分组框2", {0, 1, 0.6, 0.4}}, {"滚动框2", growBoth},         {"透明标签4", keepBottom},
+    {"组合框3", {0, 0.5, 1, 0}},   {"透明标签5", {0.5, 0, 1, 0}}, {"编辑框2", {0.5, 0.5, 1, 0}},
+    {"透明标签6", keepBottom},     {"编辑框3", {0, 0.5, 1, 0}},   {"透明标签7", {0.5, 0, 1, 0}},
+    {"编辑框4", {0.5, 0.5, 1, 0}}, {"透明标签8", keepBottom},     {"编辑框5", growWideBottom},
+    {"超级按钮1", keepCorner},
 });
 
 QString typeName(mob::ArgumentType type) {
@@ -110,11 +122,12 @@ std::map<std::size_t, std::string> filledValues(const std::vector<ArgumentField>
 
 } // namespace
 
-SkillDialog::SkillDialog(QWidget *owner, QListWidget *skillList)
-    : QWidget(owner), skillList_(skillList) {
+SkillDialog::SkillDialog(QWidget *owner, QListWidget *skillList, int editedRow)
+    : QWidget(owner), target_(skillList, editedRow) {
     setObjectName(QStringLiteral("SkillDialog"));
     setUpWindow(this, skillDialogSpec);
     controls_ = buildControls<Controls>(this, skillDialogControls);
+    makeGrowable(this, skillDialogGrowth);
     const Controls &c = controls_;
     for (const mob::Mechanic &mechanic : mob::mechanics)
         comboAddRow(c.mechanicBox, mechanicCaption(mechanic));
@@ -144,6 +157,46 @@ SkillDialog::SkillDialog(QWidget *owner, QListWidget *skillList)
     onMechanicChanged();
     onTargeterChanged();
     onTriggerChanged();
+    if (target_.editing())
+        showEditedRow();
+}
+
+void SkillDialog::showEditedRow() {
+    const Controls &c = controls_;
+    writeText(this, QStringLiteral("Veltrane-修改技能"));
+    writeText(c.addButton, QStringLiteral("确定"));
+    const mob::SkillLine line = mob::readSkillLine(toDomainText(target_.editedText()));
+    const auto fill = [](const std::vector<ArgumentField> &fields,
+                         const std::map<std::size_t, std::string> &values) {
+        for (const ArgumentField &field : fields) {
+            const auto value = values.find(field.index);
+            if (value == values.end())
+                continue;
+            if (field.edit) {
+                writeText(field.edit, toQString(value->second));
+                continue;
+            }
+            for (int row = 1; row < comboRowCount(field.choice); ++row)
+                if (comboRowText(field.choice, row)
+                        .compare(toQString(value->second), Qt::CaseInsensitive) == 0)
+                    setSelectedIndex(field.choice, row);
+        }
+    };
+    if (line.mechanic) {
+        setSelectedIndex(c.mechanicBox, int(*line.mechanic));
+        fill(argumentFields_, line.arguments);
+    } else {
+        writeText(c.freeMechanicEdit, toQString(line.freeMechanic));
+    }
+    if (line.targeter) {
+        setSelectedIndex(c.targeterBox, int(*line.targeter));
+        fill(optionFields_, line.targeterOptions);
+    }
+    if (line.trigger)
+        setSelectedIndex(c.triggerBox, int(*line.trigger));
+    writeText(c.triggerValueEdit, toQString(line.triggerValue));
+    writeText(c.healthEdit, toQString(line.healthModifier));
+    writeText(c.chanceEdit, toQString(line.chance));
 }
 
 std::vector<ArgumentField>
@@ -292,8 +345,9 @@ void SkillDialog::showComposedLine() {
 }
 
 void SkillDialog::onSkillAddClicked() {
-    if (const auto line = rowToPlace(mob::composeSkillLine(readSkillLine())))
-        listAddRow(skillList_, toQString(line->text), 0);
+    const auto line = rowToPlace(mob::composeSkillLine(readSkillLine()));
+    if (line && target_.place(toQString(line->text), 0))
+        close();
 }
 
 } // namespace ui

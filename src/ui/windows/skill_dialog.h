@@ -17,6 +17,7 @@
 
 #include "mob/skill_catalogue.h"
 #include "mob/skill_line.h"
+#include "ui/toolkit/row_list.h"
 
 namespace ui {
 
@@ -46,10 +47,11 @@ struct ArgumentField {
 
 // Composes skill lines from the catalogues and appends them to the skill list it is handed,
 // showing the line as it will be written while the user fills the fields. It stays open
-// after each addition.
+// after each addition; opened to edit a row, it shows that row's fields and puts the edited
+// line in its place.
 class SkillDialog : public QWidget {
   public:
-    SkillDialog(QWidget *owner, QListWidget *skillList);
+    SkillDialog(QWidget *owner, QListWidget *skillList, int editedRow = -1);
 
   private:
     void onMechanicChanged();
@@ -63,9 +65,10 @@ class SkillDialog : public QWidget {
                 const std::vector<const mob::SkillArgument *> &arguments);
     mob::SkillLine readSkillLine() const;
     void showComposedLine();
+    void showEditedRow();
 
     SkillDialogControls controls_;
-    QListWidget *skillList_;
+    RowTarget target_;
     std::optional<std::size_t> shownMechanic_, shownTargeter_;
     std::vector<ArgumentField> argumentFields_, optionFields_;
 };
