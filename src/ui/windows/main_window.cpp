@@ -3,6 +3,7 @@
 #include "ui/windows/main_window.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 
 #include "mob/drop_types.h"
 #include "mob/entity_types.h"
@@ -10,7 +11,9 @@
 #include "storage/files.h"
 #include "storage/settings.h"
 #include "ui/toolkit/message.h"
+#include "ui/toolkit/row_list.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/toolkit/window_growth.h"
 #include "ui/windows/ai_dialog.h"
 #include "ui/windows/item_window.h"
 #include "ui/windows/mob_option_dialog.h"
@@ -61,30 +64,47 @@ MainWindow::MainWindow() {
     bindDeleteRow(c.killMessageDeleteButton, c.killMessageList);
     bindDeleteRow(c.skillDeleteButton, c.skillList);
     bindClearList(c.skillClearButton, c.skillList);
+    makeRowList(c.dropList, [this](int row) { onDropRowEdit(row); });
+    makeRowList(c.optionList, [this](int row) {
+        const QString entity =
+            comboRowText(controls_.entityTypeBox, selectedIndex(controls_.entityTypeBox));
+        openWindow(new MobOptionDialog(this, entity, controls_.optionList, row), true);
+    });
+    makeRowList(c.aiList,
+                [this](int row) { openWindow(new AiDialog(this, controls_.aiList, row), true); });
+    makeRowList(c.killMessageList, [this](int row) { onKillMessageRowEdit(row); });
+    makeRowList(c.skillList, [this](int row) {
+        openWindow(new SkillDialog(this, controls_.skillList, row), true);
+    });
 
     texts_.target = storage::loadTarget();
     texts_.output = storage::loadOutputFolder();
+    history_ = new SheetHistory<mob::MobSheet>(
+        this, [this] { return readMobSheet(); },
+        [this](const mob::MobSheet &sheet) { writeMobSheet(sheet); });
     buildMenus();
+    makeGrowable(this, mainWindowGrowth);
     onMainWindowCreated();
-    savedSheet_ = readMobSheet();
 
-    titleTimer_.setSingleShot(true);
-    connect(&titleTimer_, &QTimer::timeout, this, &MainWindow::refreshTitle);
-    // The timer is the context: it goes before the controls when the window is destroyed, and
-    // they still report their content going then.
-    const auto changed = [this] { titleTimer_.start(0); };
     for (QLineEdit *field :
          {c.identifierEdit, c.displayNameEdit, c.healthEdit, c.damageEdit, c.mainHandEdit,
           c.offHandEdit, c.helmetEdit, c.chestplateEdit, c.leggingsEdit, c.bootsEdit})
-        connect(field, &QLineEdit::textChanged, &titleTimer_, changed);
-    connect(c.entityTypeBox, &QComboBox::currentIndexChanged, &titleTimer_, changed);
+        history_->watch(field);
+    history_->watch(c.entityTypeBox);
     for (QListWidget *list : sheetLists())
-        onRowsChanged(list, &titleTimer_, changed);
-    refreshTitle();
+        history_->watch(list);
+    history_->onStateChanged([this] { refreshTitle(); });
+    history_->reset();
 }
 
 MainWindow::~MainWindow() {
     delete itemWindow_;
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // The folder beside the menus gets the room the window gained.
+    showOutputStatus();
 }
 
 std::array<QListWidget *, 5> MainWindow::sheetLists() const {
@@ -128,6 +148,13 @@ void MainWindow::onMainWindowCreated() {
         {c.killMessageList, "写入 KillMessages 的行"},
         {c.skillList, "写入 Skills 的行，例如：- skill{s=Fireball} @target ~onTimer:100"},
     };
+    // Shown, but not yet made: the tips say so, as the buttons are greyed out without a word.
+    const std::pair<const char *, const char *> notYetTips[] = {
+        {"超级按钮16", "刷怪点（RandomSpawns）还不能在本程序中编辑"},
+        {"超级按钮22", "附属插件的配置还不能在本程序中编辑"},
+    };
+    for (const auto &[name, tip] : notYetTips)
+        setBalloonTip(findChild<QPushButton *>(QString::fromUtf8(name)), QString::fromUtf8(tip));
     for (const auto &[control, tip] : balloonTips)
         setBalloonTip(control, QString::fromUtf8(tip));
     for (const auto &[control, tip] : fileTips)
@@ -143,6 +170,19 @@ void MainWindow::onKillMessageAddClicked() {
         return;
     }
     listAddRow(controls_.killMessageList, message, 0);
+}
+
+void MainWindow::onKillMessageRowEdit(int row) {
+    const std::optional<QString> edited =
+        askText(QStringLiteral("Veltrane-修改击杀信息"), QStringLiteral("击杀信息："),
+                listRowText(controls_.killMessageList, row));
+    if (!edited)
+        return;
+    if (edited->isEmpty()) {
+        showMessage(QStringLiteral("请输入击杀消息！"), true);
+        return;
+    }
+    listReplaceRow(controls_.killMessageList, row, *edited, 0);
 }
 
 void MainWindow::onOptionAddClicked() {
@@ -176,8 +216,7 @@ void MainWindow::onMobClearClicked() {
         writeText(field, QString());
     // What is entered next is a new mob, not the entry that was opened.
     opened_.reset();
-    savedSheet_ = readMobSheet();
-    refreshTitle();
+    history_->reset();
 }
 
 mob::MobSheet MainWindow::readMobSheet() const {

@@ -30,8 +30,14 @@ namespace {
 
 // The groups start 32 pixels down; the bar stays above them.
 constexpr int menuBarHeight = 24;
-// What the three menus' titles take at the bar's left.
-constexpr int menusWidth = 200;
+
+// What the menus' titles take at the bar's left, with a gap before the text beside them.
+int menusWidth(const QMenuBar *bar) {
+    int right = 0;
+    for (QAction *menu : bar->actions())
+        right = std::max(right, bar->actionGeometry(menu).right());
+    return right + 16;
+}
 
 struct TargetEntry {
     core::TargetServer target;
@@ -89,6 +95,12 @@ void MainWindow::buildFileMenu() {
             &QAction::triggered, this, &QWidget::close);
 }
 
+void MainWindow::buildEditMenu() {
+    QMenu *edit = menus_.bar->addMenu(QStringLiteral("编辑(&E)"));
+    edit->addAction(history_->undoAction());
+    edit->addAction(history_->redoAction());
+}
+
 void MainWindow::showRecentFiles(QMenu *menu) {
     menu->clear();
     const std::vector<storage::RecentFile> files = storage::loadRecentFiles();
@@ -128,12 +140,12 @@ void MainWindow::buildHelpMenu() {
     QMenu *help = menus_.bar->addMenu(QStringLiteral("帮助(&H)"));
     connect(menuAction(help, "关于菜单项", "关于 Veltrane(&A)"), &QAction::triggered, this, [this] {
         const std::optional<QString> base = storage::outputFolderPath(texts_.output);
-        showMessage(
-            QStringLiteral("Veltrane %1\nMythicMobs 怪物与物品配置编辑器\n"
-                           "许可证：GPL-3.0-or-later\n"
-                           "配置保存在：%2（怪物在 mobs，物品在 Items）")
-                .arg(QStringLiteral(VELTRANE_VERSION), base.value_or(QStringLiteral("MythicMobs"))),
-            false);
+        showMessage(QStringLiteral("关于 Veltrane"),
+                    QStringLiteral("Veltrane %1\nMythicMobs 怪物与物品配置编辑器\n"
+                                   "许可证：GPL-3.0-or-later\n"
+                                   "配置保存在：%2（怪物在 mobs，物品在 Items）")
+                        .arg(QStringLiteral(VELTRANE_VERSION),
+                             base.value_or(QStringLiteral("MythicMobs"))));
     });
     connect(menuAction(help, "关于Qt菜单项", "关于 Qt(&Q)"), &QAction::triggered, qApp,
             &QApplication::aboutQt);
@@ -149,6 +161,7 @@ void MainWindow::buildMenus() {
     menus_.bar->setCornerWidget(menus_.status, Qt::TopRightCorner);
 
     buildFileMenu();
+    buildEditMenu();
     QMenu *settings = menus_.bar->addMenu(QStringLiteral("设置(&S)"));
     auto *targets = new QActionGroup(settings);
     for (const TargetEntry &entry : targetEntries) {
@@ -165,9 +178,16 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::onTargetChosen(core::TargetServer target) {
+    const bool turnLists = core::listsBottomUp(texts_.target) != core::listsBottomUp(target);
     texts_.target = target;
     storage::saveTarget(target);
     showOutputStatus();
+    // The sheets keep meaning the same files: their lists show in the new target's order.
+    if (turnLists) {
+        history_->changeEveryState([](mob::MobSheet &sheet) { mob::reverseBottomUpLists(sheet); });
+        if (itemWindow_)
+            static_cast<ItemWindow *>(itemWindow_.data())->reverseBottomUpLists();
+    }
 }
 
 void MainWindow::onChooseFolderChosen() {
@@ -203,8 +223,8 @@ void MainWindow::showOutputStatus() {
     // A deep folder is shortened in its middle, so that the menus keep their room; the tip
     // holds it whole.
     const QFontMetrics metrics = menus_.status->fontMetrics();
-    const int room =
-        menus_.bar->width() - menusWidth - metrics.horizontalAdvance(format.arg(QString(), target));
+    const int room = menus_.bar->width() - menusWidth(menus_.bar) -
+                     metrics.horizontalAdvance(format.arg(QString(), target));
     menus_.status->setText(
         format.arg(metrics.elidedText(folder, Qt::ElideMiddle, std::max(room, 0)), target));
     menus_.status->setToolTip(format.arg(folder, target));

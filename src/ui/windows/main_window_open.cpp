@@ -27,16 +27,16 @@ void MainWindow::openConfigFile(const QString &path) {
     openConfigEntry(this, path, texts_.target, "Type", [this](OpenedEntry opened) {
         storage::rememberRecentFile({opened.file.path, storage::ConfigKind::Mob});
         holdEntry(std::move(opened));
+        history_->reset();
     });
 }
 
 void MainWindow::holdEntry(OpenedEntry opened) {
-    mob::MobEntry mob = mob::readMobEntry(opened.held());
+    mob::MobEntry mob = mob::readMobEntry(opened.held(), texts_.target);
     writeMobSheet(mob.sheet);
     texts_.entityTypeKey = mob.entityTypeKey;
     opened.others = std::move(mob.others);
     opened_ = std::move(opened);
-    savedSheet_ = readMobSheet();
     refreshTitle();
 }
 
@@ -52,20 +52,20 @@ void MainWindow::onOthersChosen() {
 }
 
 void MainWindow::refreshTitle() {
-    const bool unsaved = readMobSheet() != savedSheet_;
+    const bool unsaved = !history_->isClean();
     setWindowTitle(sheetWindowTitle(QString::fromUtf8(mainWindowSpec.title),
                                     opened_ ? &*opened_ : nullptr, unsaved));
 }
 
 bool MainWindow::settleUnsavedEdits() {
-    const mob::MobSheet sheet = readMobSheet();
-    if (sheet == savedSheet_)
+    if (history_->isClean())
         return true;
-    switch (askToSave(unsavedEditsQuestion(QStringLiteral("怪物"), toQString(sheet.identifier),
-                                           opened_ ? &*opened_ : nullptr))) {
+    switch (
+        askToSave(unsavedEditsQuestion(QStringLiteral("怪物"), readText(controls_.identifierEdit),
+                                       opened_ ? &*opened_ : nullptr))) {
     case SaveAnswer::Save:
         onMobGenerateClicked();
-        return readMobSheet() == savedSheet_;
+        return history_->isClean();
     case SaveAnswer::Discard:
         return true;
     case SaveAnswer::Cancel:
@@ -97,15 +97,19 @@ void MainWindow::writeMobSheet(const mob::MobSheet &sheet) {
         {c.helmetEdit, &sheet.helmet},         {c.chestplateEdit, &sheet.chestplate},
         {c.leggingsEdit, &sheet.leggings},     {c.bootsEdit, &sheet.boots},
     };
+    // Only what differs is written, so that an undone step touches the controls it changed.
     for (const auto &[field, text] : fields)
-        writeText(field, toQString(*text));
-    setSelectedIndex(c.entityTypeBox, sheet.entityType);
+        writeDomainText(field, *text);
+    if (selectedIndex(c.entityTypeBox) != sheet.entityType)
+        setSelectedIndex(c.entityTypeBox, sheet.entityType);
     const std::pair<QListWidget *, const std::vector<core::ListEntry> *> lists[] = {
         {c.dropList, &sheet.dropRows},   {c.optionList, &sheet.optionRows},
         {c.aiList, &sheet.aiRows},       {c.killMessageList, &sheet.killMessageRows},
         {c.skillList, &sheet.skillRows},
     };
     for (const auto &[list, rows] : lists) {
+        if (listRows(list) == *rows)
+            continue;
         listClear(list);
         for (const core::ListEntry &row : *rows)
             listAddRow(list, toQString(row.text), row.tag);
