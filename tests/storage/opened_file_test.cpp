@@ -28,8 +28,8 @@ TEST(DecodeConfigText, TellsTheEncodingAndWritesTheSameBytesBack) {
         QByteArray bytes;
         TargetServer target;
         FileEncoding encoding;
-        std::string text;  // as read
-        bool notice;       // the user is told how the file was read
+        std::string text; // as read
+        bool notice;      // the user is told how the file was read
     };
     const std::string gbk = testsupport::gbkBytes("王:\r\n  Display: 僵尸王\r\n");
     const Case cases[] = {
@@ -64,11 +64,13 @@ TEST(DecodeConfigText, TellsTheEncodingAndWritesTheSameBytesBack) {
 }
 
 TEST(DecodeConfigText, RefusesWhatTheServerCannotReadNamingTheFormat) {
-    const QByteArray utf16("\xFF\xFE" "A\0:\0", 6);
+    const QByteArray utf16("\xFF\xFE"
+                           "A\0:\0",
+                           6);
     const QByteArray withNul("A:\n  B: \0\n", 10);
     for (const QByteArray &bytes : {utf16, withNul}) {
-        const auto decoded = storage::decodeConfigText(bytes, QStringLiteral("a.yml"),
-                                                       TargetServer::Mm5);
+        const auto decoded =
+            storage::decodeConfigText(bytes, QStringLiteral("a.yml"), TargetServer::Mm5);
         ASSERT_TRUE(std::holds_alternative<QString>(decoded));
         EXPECT_TRUE(std::get<QString>(decoded).contains(QStringLiteral("UTF-16")));
     }
@@ -146,8 +148,9 @@ TEST_F(SaveOpenedEntryTest, MergesIntoTheFileAsItNowStandsOnDisk) {
          "Boss:\n  Health: 20\nOther:\n  Health: 2\n"},
         {"an entry added", "Boss:\n  Health: 10\nOther:\n  Health: 1\nNew:\n  Health: 3\n", false,
          "Boss:\n  Health: 20\nOther:\n  Health: 1\nNew:\n  Health: 3\n"},
-        {"a key added to the entry itself", "Boss:\n  Health: 10\n  Damage: 4\nOther:\n  Health: 1\n",
-         true, "Boss:\n  Health: 20\n  Damage: 4\nOther:\n  Health: 1\n"},
+        {"a key added to the entry itself",
+         "Boss:\n  Health: 10\n  Damage: 4\nOther:\n  Health: 1\n", true,
+         "Boss:\n  Health: 20\n  Damage: 4\nOther:\n  Health: 1\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.what));
@@ -199,8 +202,8 @@ TEST_F(SaveOpenedEntryTest, RefusesWhenTheEntryOrTheFileCannotBeFoundAgain) {
         }
         const storage::SaveOutcome saved = saveHealth(opened, "20");
         ASSERT_TRUE(saved.refusal);
-        EXPECT_TRUE(saved.refusal->text.contains(QString::fromUtf8(c.says.data(),
-                                                                   qsizetype(c.says.size()))))
+        EXPECT_TRUE(saved.refusal->text.contains(
+            QString::fromUtf8(c.says.data(), qsizetype(c.says.size()))))
             << saved.refusal->text.toStdString();
         if (!c.changedTo.isNull()) {
             EXPECT_EQ(onDisk(), c.changedTo);
