@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/opened_file.h"
 
-#include <QCryptographicHash>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -22,8 +25,58 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QByteArray fingerprintOf(const QByteArray &bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+// Tells whether a file changed on disk since it was read. Each step is a bijection of a lane's
+// state for a given word, so a change within one word always shows; wider changes go unseen with
+// a chance of about 2^-64. Four lanes keep the processor busy: a cryptographic hash of a large
+// file would cost more than writing it.
+std::uint64_t fingerprintOf(const QByteArray &bytes) {
+    const auto mix = [](std::uint64_t state, std::uint64_t word) {
+        state = (state ^ word) * 0x9E3779B97F4A7C15u;
+        return state ^ (state >> 29);
+    };
+    std::uint64_t lanes[4] = {0x243F6A8885A308D3u, 0x13198A2E03707344u, 0xA4093822299F31D0u,
+                              0x082EFA98EC4E6C89u};
+    const char *data = bytes.constData();
+    const std::size_t size = std::size_t(bytes.size());
+    std::size_t at = 0;
+    for (; at + 32 <= size; at += 32) {
+        for (int lane = 0; lane < 4; ++lane) {
+            std::uint64_t word;
+            std::memcpy(&word, data + at + 8 * lane, 8);
+            lanes[lane] = mix(lanes[lane], word);
+        }
+    }
+    std::uint64_t state = mix(0, std::uint64_t(size));
+    for (const std::uint64_t lane : lanes)
+        state = mix(state, lane);
+    for (; at < size; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + at, std::min<std::size_t>(8, size - at));
+        state = mix(state, word);
+    }
+    return state;
+}
+
+// What a file of the encoding is told apart by: a GBK file's held text is not its bytes.
+std::uint64_t fingerprintFor(FileEncoding encoding, const QByteArray &bytes) {
+    return encoding == FileEncoding::Gbk ? fingerprintOf(bytes) : 0;
+}
+
+// Whether the bytes are those the held file was read from or last written as. A UTF-8 file holds
+// its bytes as its text, which is faster to compare with than to fingerprint.
+bool sameAsHeld(const QByteArray &bytes, const OpenedFile &opened) {
+    const std::string_view text = opened.file.text();
+    const QByteArrayView view(bytes);
+    switch (opened.encoding) {
+    case FileEncoding::Utf8:
+        return view == QByteArrayView(text.data(), qsizetype(text.size()));
+    case FileEncoding::Utf8WithBom:
+        return view.startsWith(byteOrderMark) &&
+               view.sliced(3) == QByteArrayView(text.data(), qsizetype(text.size()));
+    case FileEncoding::Gbk:
+        break;
+    }
+    return fingerprintOf(bytes) == opened.fingerprint;
 }
 
 std::variant<QByteArray, QString> readBytes(const QString &path) {
@@ -156,7 +209,7 @@ std::variant<OpenOutcome, QString> openConfigFile(const QString &path, core::Tar
     if (const auto *failure = std::get_if<document::ParseFailure>(&parsed))
         return QStringLiteral("服务器无法读取文件“%1”：%2")
             .arg(shownPath(path), fromUtf8(document::describe(*failure)));
-    return OpenOutcome{{path, target, text.encoding, fingerprintOf(bytes),
+    return OpenOutcome{{path, target, text.encoding, fingerprintFor(text.encoding, bytes),
                         std::get<document::ConfigFile>(std::move(parsed))},
                        text.notice};
 }
@@ -166,7 +219,7 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
     SaveOutcome outcome;
     std::optional<document::ConfigFile> onDisk;
     FileEncoding encoding = opened.encoding;
-    QByteArray fingerprint = opened.fingerprint;
+    std::uint64_t fingerprint = opened.fingerprint;
     bool changedOnDisk = false;
     // A file gone since it was read is written anew from the held text.
     if (QFileInfo::exists(opened.path)) {
@@ -176,7 +229,7 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
             return outcome;
         }
         const QByteArray &bytes = std::get<QByteArray>(read);
-        if (fingerprintOf(bytes) != opened.fingerprint) {
+        if (!sameAsHeld(bytes, opened)) {
             std::variant<DecodedText, QString> decoded =
                 decodeConfigText(bytes, opened.path, opened.target);
             if (auto *reason = std::get_if<QString>(&decoded)) {
@@ -194,7 +247,7 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
             }
             onDisk = std::get<document::ConfigFile>(std::move(parsed));
             encoding = std::get<DecodedText>(decoded).encoding;
-            fingerprint = fingerprintOf(bytes);
+            fingerprint = fingerprintFor(encoding, bytes);
             const std::optional<core::yaml::Entry> held = opened.file.find(entry);
             const std::optional<core::yaml::Entry> there = onDisk->find(entry);
             if (!there) {
@@ -233,14 +286,20 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
         }
         return outcome;
     }
-    document::ConfigFile result = base;
-    if (const std::optional<document::ParseFailure> failure = result.apply(edits->edits)) {
+    std::variant<document::ConfigFile, document::ParseFailure> edited = base.edited(edits->edits);
+    if (const auto *failure = std::get_if<document::ParseFailure>(&edited)) {
         outcome.refusal =
             otherEntries(QStringLiteral("保存后的文件服务器将无法读取（%1），没有保存。")
                              .arg(fromUtf8(document::describe(*failure))));
         return outcome;
     }
-    std::variant<QByteArray, SaveRefusal> bytes = encodeText(result.text(), encoding, texts);
+    document::ConfigFile &result = std::get<document::ConfigFile>(edited);
+    // A UTF-8 file is written from the held text itself: a copy of a large file costs as much
+    // as writing it.
+    std::variant<QByteArray, SaveRefusal> bytes =
+        encoding == FileEncoding::Utf8
+            ? QByteArray::fromRawData(result.text().data(), qsizetype(result.text().size()))
+            : encodeText(result.text(), encoding, texts);
     if (auto *refusal = std::get_if<SaveRefusal>(&bytes)) {
         outcome.refusal = *refusal;
         return outcome;
@@ -250,9 +309,9 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
         outcome.refusal = refusal;
         return outcome;
     }
+    opened.fingerprint = fingerprintFor(encoding, std::get<QByteArray>(bytes));
     opened.file = std::move(result);
     opened.encoding = encoding;
-    opened.fingerprint = fingerprintOf(std::get<QByteArray>(bytes));
     entry = opened.file.nameOf(opened.file.entries().at(index));
     outcome.written = true;
     return outcome;
@@ -316,8 +375,9 @@ NewEntryOutcome saveNewEntry(const OutputFolder &output, const QString &folder,
         if (written.tree().scalar(written.text(), entry.key) == identifier)
             ++occurrence;
     outcome.entry = {identifier, occurrence > 0 ? occurrence - 1 : 0};
-    outcome.file = OpenedFile{path, target, encoding, fingerprintOf(std::get<QByteArray>(bytes)),
-                              std::move(written)};
+    outcome.file =
+        OpenedFile{path, target, encoding, fingerprintFor(encoding, std::get<QByteArray>(bytes)),
+                   std::move(written)};
     return outcome;
 }
 

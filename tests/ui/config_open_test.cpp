@@ -115,6 +115,37 @@ TEST_F(ConfigOpenTest, EscapeLeavesTheSheetAsItWas) {
     EXPECT_EQ(ui::readText(find<QLineEdit>("怪物编号框")), QStringLiteral("Mine"));
 }
 
+// Typing filters the rows by any part of them; the arrow keys and Enter work from the filter box,
+// and a row filtered away is never opened.
+TEST_F(ConfigOpenTest, TheFilterBoxKeepsTheRowsThatHoldWhatIsTyped) {
+    openMainWindow();
+    offer("several_mobs.yml", "MythicMobs/mobs", "crypt.yml");
+    click("超级按钮14");
+    ui::EntryChoiceDialog *dialog = choiceDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto *filter = testsupport::control<QLineEdit>(dialog, "筛选框");
+    auto *list = testsupport::control<QListWidget>(dialog, "列表框1");
+    EXPECT_EQ(dialog->focusWidget(), filter);
+
+    QTest::keyClicks(filter, QStringLiteral("zzz"));
+    EXPECT_TRUE(list->isRowHidden(0) && list->isRowHidden(1));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+
+    filter->clear();
+    QTest::keyClick(filter, Qt::Key_Down);
+    EXPECT_EQ(ui::selectedIndex(list), 1);
+    QTest::keyClick(filter, Qt::Key_Up);
+    EXPECT_EQ(ui::selectedIndex(list), 0);
+
+    QTest::keyClicks(filter, QStringLiteral("KING"));
+    EXPECT_TRUE(list->isRowHidden(0));
+    EXPECT_FALSE(list->isRowHidden(1));
+    EXPECT_EQ(ui::selectedIndex(list), 1);
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(ui::readText(find<QLineEdit>("怪物编号框")), QStringLiteral("SkeletonKing"));
+}
+
 // One entry opens at once; the save keeps the file's GBK bytes, its line ends and comments.
 TEST_F(ConfigOpenTest, AFileWithOneEntryOpensAtOnceAndStaysGbk) {
     openMainWindow();
