@@ -61,7 +61,9 @@ QString fieldHint(const EntryField &field) {
 }
 
 QString placeholderOf(const EntryField &field) {
-    const QString hint = fieldHint(field);
+    QString hint = fieldHint(field);
+    if (!field.readByMm4)
+        hint += QStringLiteral("；仅 MythicMobs 5");
     if (field.required)
         return QStringLiteral("必填（%1）").arg(hint);
     if (field.defaultValue.empty())

@@ -50,7 +50,7 @@ constexpr auto skillDialogControls = std::to_array<ControlSpec<Controls>>({
 });
 
 // The one field of the delay row of a metaskill's dialog.
-constexpr skill::Parameter delayParameters[] = {{"ticks", "", skill::ValueKind::Integer, "0"}};
+constexpr skill::Parameter delayParameters[] = {{"ticks", "", skill::ValueKind::Integer, ""}};
 
 QString mechanicCaption(const mob::Mechanic &mechanic) {
     QString caption =
@@ -152,6 +152,9 @@ void SkillDialog::onMechanicChanged() {
         argumentFields_ =
             buildParameterFields(c.argumentBox, c.freeMechanicEdit, QStringLiteral("参数框"),
                                  arguments, c.addButton, [this] { showComposedLine(); });
+        if (delayChosen())
+            argumentFields_[0].edit->setPlaceholderText(
+                QStringLiteral("必填，如 20（20 tick 为 1 秒）"));
     }
     // A delay is the whole line: nothing else of it is written.
     const bool delay = delayChosen();
