@@ -17,6 +17,7 @@
 #include "folder/vanilla_names.h"
 #include "storage/folder_reading.h"
 #include "support/server_reader.h"
+#include "ui/toolkit/folder_chooser.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/entry_window.h"
 #include "ui_fixture.h"
@@ -324,6 +325,40 @@ TEST_F(EntryWindowTest, UndoRowEditsAndTheQuestionBeforeClosing) {
     skills->close();
     EXPECT_TRUE(skills->isVisible());
     EXPECT_EQ(saveQuestions.back(), QStringLiteral("填写的技能尚未保存，是否保存？"));
+}
+
+// An entry changed on disk while it was open keeps those changes beside the user's; 另存为 then
+// copies it, keys without a field included, and saves into the copy from then on.
+TEST_F(EntryWindowTest, ChangesOnDiskAreKeptAndSaveAsCarriesTheRest) {
+    openMainWindow();
+    const QString path = workPath("MythicMobs/DropTables/loot.yml");
+    const auto plant = [&](const QByteArray &bytes) {
+        ASSERT_TRUE(QDir().mkpath(workPath("MythicMobs/DropTables")));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    plant("Loot:\n  TotalItems: 2\n  Drops:\n  - exp 5\n  Hologram: true\n");
+    ui::EntryWindow *drops = window(folder::Kind::DropTable);
+    drops->openFile(path);
+    EXPECT_EQ(drops->windowTitle(), QStringLiteral("Veltrane-掉落表编辑 - loot.yml：Loot"));
+    fill(drops, "MinItems框", QStringLiteral("1"));
+    plant("Loot:\n  TotalItems: 3\n  Drops:\n  - exp 5\n  Hologram: true\n");
+    answers = {true};
+    trigger(drops, "保存菜单项");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(readFile("MythicMobs/DropTables/loot.yml"),
+              "Loot:\n  TotalItems: 3\n  Drops:\n  - exp 5\n  Hologram: true\n  MinItems: 1\n");
+
+    ui::setSaveFileChooser(
+        [this](const QString &) { return workPath("MythicMobs/DropTables/copy.yml"); });
+    textAnswers = {QStringLiteral("Loot2")};
+    trigger(drops, "另存为菜单项");
+    ui::setSaveFileChooser({});
+    EXPECT_EQ(readFile("MythicMobs/DropTables/copy.yml"),
+              "Loot2:\r\n  TotalItems: 3\r\n  Drops:\r\n  - exp 5\r\n  Hologram: true\r\n"
+              "  MinItems: 1\r\n");
+    EXPECT_EQ(drops->windowTitle(), QStringLiteral("Veltrane-掉落表编辑 - copy.yml：Loot2"));
 }
 
 } // namespace
