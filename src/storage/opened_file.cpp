@@ -11,6 +11,7 @@
 #include "storage/encodings.h"
 #include "storage/file_reading.h"
 #include "storage/files.h"
+#include "storage/shown_text.h"
 
 namespace storage {
 namespace {
@@ -105,7 +106,7 @@ std::variant<DecodedText, QString> decodeConfigText(const QByteArray &bytes, con
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0'))
         return QStringLiteral("文件“%1”是UTF-16编码，或含有空字符(NUL)，服务器无法读取。"
                               "请用文本编辑器把它另存为UTF-8后再打开。")
-            .arg(path);
+            .arg(shownPath(path));
     DecodedText decoded;
     QByteArrayView view(bytes);
     if (view.startsWith(byteOrderMark)) {
@@ -124,7 +125,7 @@ std::variant<DecodedText, QString> decodeConfigText(const QByteArray &bytes, con
             if (stray && target == core::TargetServer::Mm5)
                 decoded.notice = QStringLiteral("文件“%1”不是UTF-8编码，已按GBK（旧版中文Windows"
                                                 "服务器的编码）读取；保存时仍写成GBK。")
-                                     .arg(path);
+                                     .arg(shownPath(path));
             return decoded;
         }
     }
@@ -132,7 +133,7 @@ std::variant<DecodedText, QString> decodeConfigText(const QByteArray &bytes, con
     if (stray)
         decoded.notice = QStringLiteral("文件“%1”第%2行起有不是UTF-8编码的字节，服务器会把它们读成"
                                         "“\uFFFD”。本程序原样保留这些字节。")
-                             .arg(path)
+                             .arg(shownPath(path))
                              .arg(*stray);
     return decoded;
 }
@@ -154,7 +155,7 @@ std::variant<OpenOutcome, QString> openConfigFile(const QString &path, core::Tar
     auto parsed = document::ConfigFile::parse(std::move(text.text));
     if (const auto *failure = std::get_if<document::ParseFailure>(&parsed))
         return QStringLiteral("服务器无法读取文件“%1”：%2")
-            .arg(path, fromUtf8(document::describe(*failure)));
+            .arg(shownPath(path), fromUtf8(document::describe(*failure)));
     return OpenOutcome{{path, target, text.encoding, fingerprintOf(bytes),
                         std::get<document::ConfigFile>(std::move(parsed))},
                        text.notice};
@@ -188,7 +189,7 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
                 outcome.refusal = otherEntries(
                     QStringLiteral("文件“%1”在打开后被修改，现在的内容服务器无法读取（%2），"
                                    "为免丢失其中的条目，没有保存。")
-                        .arg(opened.path, fromUtf8(document::describe(*failure))));
+                        .arg(shownPath(opened.path), fromUtf8(document::describe(*failure))));
                 return outcome;
             }
             onDisk = std::get<document::ConfigFile>(std::move(parsed));
@@ -200,7 +201,7 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
                 outcome.refusal = otherEntries(
                     QStringLiteral("条目“%1”已不在文件“%2”中（可能被别的程序删除或改名），"
                                    "没有保存。可以用“另存为”保存它。")
-                        .arg(fromUtf8(entry.name), opened.path));
+                        .arg(fromUtf8(entry.name), shownPath(opened.path)));
                 return outcome;
             }
             changedOnDisk = !held || opened.file.entryText(*held) != onDisk->entryText(*there);
@@ -210,7 +211,7 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
     const std::optional<core::yaml::Entry> target = base.find(entry);
     if (!target) {
         outcome.refusal = otherEntries(QStringLiteral("文件“%1”中找不到条目“%2”，没有保存。")
-                                           .arg(opened.path, fromUtf8(entry.name)));
+                                           .arg(shownPath(opened.path), fromUtf8(entry.name)));
         return outcome;
     }
     const std::optional<core::yaml::EntryEdits> edits = editsFor(*target, base, changedOnDisk);
@@ -262,22 +263,13 @@ NewEntryOutcome saveNewEntry(const OutputFolder &output, const QString &folder,
                              const std::string &crlfEntry,
                              const std::vector<core::NamedText> &texts, core::TargetServer target) {
     NewEntryOutcome outcome;
-    if (std::optional<SaveRefusal> refusal = refuseConfigPath(output, folder, fileName)) {
-        outcome.refusal = refusal;
+    std::variant<ConfigFileLocation, SaveRefusal> located =
+        locateConfigFile(output, folder, fileName);
+    if (auto *refusal = std::get_if<SaveRefusal>(&located)) {
+        outcome.refusal = std::move(*refusal);
         return outcome;
     }
-    const std::optional<QString> base = outputFolderPath(output);
-    if (!base) {
-        outcome.refusal = SaveRefusal{
-            SaveRefusal::Kind::NoWorkingDirectory,
-            QStringLiteral(
-                "程序所在的文件夹已不存在，无法保存配置，请在存在的文件夹中重新打开程序！")};
-        return outcome;
-    }
-    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-    const QString folderPath = hostPath({*base, folder});
-    const QString path =
-        hostPath({folderPath, hostPath(fileName.split(separators)) + QStringLiteral(".yml")});
+    const auto &[folderPath, path] = std::get<ConfigFileLocation>(located);
 
     // A copy comes in the line ends of the file it was in; a new file has CR LF.
     std::string text = document::inLineEndsOf(crlfEntry, {});
