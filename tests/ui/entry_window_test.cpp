@@ -191,7 +191,8 @@ TEST_F(EntryWindowTest, TheFirstBossOfTheGuideWithItsSkillDropsAndSpawn) {
     ASSERT_TRUE(spawns->isVisible());
     auto *mobType = control<QComboBox>(spawns, "Type框");
     ASSERT_EQ(mobType->findText(QStringLiteral("FireKing")), 0);
-    EXPECT_EQ(mobType->lineEdit()->placeholderText(), QStringLiteral("必填（多个用英文逗号隔开）"));
+    EXPECT_EQ(mobType->lineEdit()->placeholderText(),
+              QStringLiteral("必填（多个用英文逗号隔开，可从列表中选）"));
     EXPECT_EQ(control<QLineEdit>(spawns, "Chance框")->placeholderText(),
               QStringLiteral("默认 1（0 到 1，如 0.05 即 5%）"));
     fill(spawns, "编号框", QStringLiteral("FireKingSpawn"));

@@ -49,7 +49,7 @@ QString fieldHint(const EntryField &field) {
         return choices.join(QStringLiteral("、"));
     }
     case KeyKind::Name:
-        return QStringLiteral("技能编号，不含空格");
+        return QStringLiteral("名称，不含空格");
     case KeyKind::Names:
         return QStringLiteral("多个用英文逗号隔开");
     case KeyKind::SkillLines:
@@ -62,6 +62,8 @@ QString fieldHint(const EntryField &field) {
 
 QString placeholderOf(const EntryField &field) {
     QString hint = fieldHint(field);
+    if (field.offers)
+        hint += QStringLiteral("，可从列表中选");
     if (!field.readByMm4)
         hint += QStringLiteral("；仅 MythicMobs 5");
     if (field.required)
@@ -114,9 +116,12 @@ EntryWindow::EntryWindow(SharedTexts &shared, const EntryKind &kind)
     identifierLabel->setBuddy(identifierEdit_);
     fields->addWidget(identifierLabel, 0, 0);
     fields->addWidget(identifierEdit_, 0, 1, 1, 3);
-    connect(identifierEdit_, &QLineEdit::textChanged, this,
+    // The timer is the context of every field's connection: it goes before the fields when the
+    // window is destroyed, and they may still report their content going then.
+    connect(identifierEdit_, &QLineEdit::textChanged, &changeTimer_,
             [this] { onFormChanged("identifier"); });
-    connect(identifierEdit_, &QLineEdit::editingFinished, this, [this] { history_.closeGroup(); });
+    connect(identifierEdit_, &QLineEdit::editingFinished, &changeTimer_,
+            [this] { history_.closeGroup(); });
     identifierEdit_->installEventFilter(this);
 
     auto *lists = new QGridLayout;
@@ -202,8 +207,8 @@ void EntryWindow::buildField(QGridLayout *grid, std::size_t field, int slot) {
     setBalloonTip(label, tipOf(spec));
     label->setBuddy(widget);
     const std::string group(spec.key);
-    connect(edit, &QLineEdit::textChanged, this, [this, group] { onFormChanged(group); });
-    connect(edit, &QLineEdit::editingFinished, this, [this] { history_.closeGroup(); });
+    connect(edit, &QLineEdit::textChanged, &changeTimer_, [this, group] { onFormChanged(group); });
+    connect(edit, &QLineEdit::editingFinished, &changeTimer_, [this] { history_.closeGroup(); });
     edit->installEventFilter(this);
     fieldEdits_[field] = edit;
     grid->addWidget(label, slot / 2, (slot % 2) * 2);
@@ -241,8 +246,6 @@ void EntryWindow::buildList(QGridLayout *grid, std::size_t field, int slot) {
     row->addLayout(buttons);
     connect(list, &QListWidget::itemDoubleClicked, this,
             [this, field] { onRowEditClicked(field); });
-    // The timer is the context: it goes before the lists when the window is destroyed, and they
-    // still report their rows going then.
     onRowsChanged(list, &changeTimer_, [this] { onFormChanged({}); });
     lists_[field] = list;
     grid->addWidget(group, slot / 2, slot % 2);
