@@ -27,4 +27,16 @@ void createOutputFolders(const OutputFolder &output) {
         createFolder(hostPath({*base, folder}));
 }
 
+QString kindFolderName(const OutputFolder &output, const QString &name) {
+    const std::optional<QString> base = outputFolderPath(output);
+    if (!base)
+        return name;
+    const QStringList children =
+        QDir(*base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &child : children)
+        if (child.compare(name, Qt::CaseInsensitive) == 0)
+            return child;
+    return name;
+}
+
 } // namespace storage

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/config_document.h"
+#include "document/config_file.h"
 #include "mob/entity_types.h"
 #include "mob/mob_config.h"
-#include "mob/mob_reader.h"
+#include "mob/mob_entry.h"
 #include "support/line_ends.h"
 #include "support/random_text.h"
 #include "support/yaml_read.h"
@@ -173,9 +173,9 @@ TEST(MobConfigProperty, RandomSheetsKeepEveryPromiseOfTheText) {
     }
 }
 
-// A file Veltrane wrote, opened and saved without a change, keeps its bytes: what the sheet
-// cannot hold (option keys no table knows) goes back where it was.
-TEST(MobConfigProperty, RandomSheetsOpenedAndSavedUnchangedKeepTheirBytes) {
+// A file Veltrane wrote, opened and saved without a change, is left alone: the sheet read from
+// it asks for no edit.
+TEST(MobConfigProperty, RandomSheetsOpenedAndSavedUnchangedAskForNoEdit) {
     Random random(11);
     for (int run = 0; run < 600; ++run) {
         const MobSheet sheet = randomSheet(random);
@@ -185,22 +185,14 @@ TEST(MobConfigProperty, RandomSheetsOpenedAndSavedUnchangedKeepTheirBytes) {
         if (!written.ready())
             continue;
         SCOPED_TRACE("run " + std::to_string(run) + ", text:\n" + written.text);
-        const auto read = mob::readMobEntry(written.text);
-        ASSERT_TRUE(std::holds_alternative<mob::MobReading>(read));
-        const mob::MobReading &reading = std::get<mob::MobReading>(read);
-        const auto document = core::readConfigDocument(written.text);
-        ASSERT_TRUE(std::holds_alternative<core::ConfigDocument>(document));
-        // The reader shows the lists bottom up, as MythicMobs 4 files are written.
-        MobSheet shown = reading.sheet;
-        if (!core::listsBottomUp(target))
-            mob::reverseBottomUpLists(shown);
-        const mob::MobGeneration again =
-            mob::generateMobConfig(shown, reading.entityTypeKey, target);
-        ASSERT_TRUE(again.ready()) << again.warning;
-        EXPECT_EQ(core::spliceEntry(written.text,
-                                    std::get<core::ConfigDocument>(document).entries[0].range,
-                                    again.text, reading.kept),
-                  written.text);
+        const auto parsed = document::ConfigFile::parse(written.text);
+        ASSERT_TRUE(std::holds_alternative<document::ConfigFile>(parsed));
+        const core::yaml::Entry entry = std::get<document::ConfigFile>(parsed).entries().front();
+        const mob::MobEntry read = mob::readMobEntry(entry, target);
+        const core::yaml::EntryEdits edits =
+            mob::mobEntryEdits(entry, read.sheet, read.entityTypeKey, target);
+        ASSERT_TRUE(edits.ready()) << edits.warning;
+        EXPECT_TRUE(edits.edits.empty());
     }
 }
 

@@ -352,6 +352,15 @@ void listReplaceRow(QListWidget *list, int index, const QString &text, int tag,
     item->setText(shown.isEmpty() ? text : shown);
     item->setData(tagRole, tag);
     item->setData(heldTextRole, shown.isEmpty() ? QVariant() : QVariant(text));
+    list->setCurrentRow(index);
+}
+
+void listMoveRow(QListWidget *list, int index, int step) {
+    const int target = index + step;
+    if (index < 0 || index >= list->count() || target < 0 || target >= list->count())
+        return;
+    list->insertItem(target, list->takeItem(index));
+    list->setCurrentRow(target);
 }
 
 void listDeleteRow(QListWidget *list, int index) {
@@ -397,6 +406,7 @@ void onRowsChanged(QListWidget *list, QObject *context, const std::function<void
     const QAbstractItemModel *model = list->model();
     QObject::connect(model, &QAbstractItemModel::rowsInserted, context, changed);
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, context, changed);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, context, changed);
     QObject::connect(model, &QAbstractItemModel::modelReset, context, changed);
     QObject::connect(model, &QAbstractItemModel::rowsMoved, context, changed);
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/main_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QResizeEvent>
 
@@ -9,6 +11,7 @@
 #include "mob/entity_types.h"
 #include "mob/mob_config.h"
 #include "storage/files.h"
+#include "storage/folder_names.h"
 #include "storage/settings.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/row_list.h"
@@ -51,6 +54,7 @@ MainWindow::MainWindow() {
     connect(c.previewButton, &QPushButton::clicked, this, &MainWindow::onMobPreviewClicked);
     connect(c.openConfigButton, &QPushButton::clicked, this, &MainWindow::onOpenConfigClicked);
     connect(c.itemEditorButton, &QPushButton::clicked, this, &MainWindow::onItemEditorClicked);
+    connect(c.randomSpawnButton, &QPushButton::clicked, this, &MainWindow::onRandomSpawnClicked);
     connect(c.colourCodesButton, &QPushButton::clicked, this, &MainWindow::onColourCodesClicked);
     connect(c.commandListButton, &QPushButton::clicked, this, &MainWindow::onCommandListClicked);
     connect(c.variableListButton, &QPushButton::clicked, this, &MainWindow::onVariableListClicked);
@@ -74,7 +78,9 @@ MainWindow::MainWindow() {
                 [this](int row) { openWindow(new AiDialog(this, controls_.aiList, row), true); });
     makeRowList(c.killMessageList, [this](int row) { onKillMessageRowEdit(row); });
     makeRowList(c.skillList, [this](int row) {
-        openWindow(new SkillDialog(this, controls_.skillList, row), true);
+        SkillDialogUse use = skillDialogUse();
+        use.editedRow = row;
+        openWindow(new SkillDialog(this, controls_.skillList, std::move(use)), true);
     });
 
     texts_.target = storage::loadTarget();
@@ -99,6 +105,8 @@ MainWindow::MainWindow() {
 
 MainWindow::~MainWindow() {
     delete itemWindow_;
+    for (const auto &[kind, window] : entryWindows_)
+        delete window;
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event) {
@@ -148,13 +156,9 @@ void MainWindow::onMainWindowCreated() {
         {c.killMessageList, "写入 KillMessages 的行"},
         {c.skillList, "写入 Skills 的行，例如：- skill{s=Fireball} @target ~onTimer:100"},
     };
-    // Shown, but not yet made: the tips say so, as the buttons are greyed out without a word.
-    const std::pair<const char *, const char *> notYetTips[] = {
-        {"超级按钮16", "刷怪点（RandomSpawns）还不能在本程序中编辑"},
-        {"超级按钮22", "附属插件的配置还不能在本程序中编辑"},
-    };
-    for (const auto &[name, tip] : notYetTips)
-        setBalloonTip(findChild<QPushButton *>(QString::fromUtf8(name)), QString::fromUtf8(tip));
+    // Shown, but not yet made: the tip says so, as the button is greyed out without a word.
+    setBalloonTip(findChild<QPushButton *>(QStringLiteral("超级按钮22")),
+                  QStringLiteral("附属插件的配置还不能在本程序中编辑"));
     for (const auto &[control, tip] : balloonTips)
         setBalloonTip(control, QString::fromUtf8(tip));
     for (const auto &[control, tip] : fileTips)
@@ -196,7 +200,20 @@ void MainWindow::onAiAddClicked() {
 }
 
 void MainWindow::onSkillAddClicked() {
-    openWindow(new SkillDialog(this, controls_.skillList), true);
+    openWindow(new SkillDialog(this, controls_.skillList, skillDialogUse()), true);
+}
+
+SkillDialogUse MainWindow::skillDialogUse() {
+    SkillDialogUse use;
+    use.metaskillExists = [this](const std::string &name) {
+        const std::vector<std::string> names =
+            storage::entryNames(texts_.output, folder::Kind::Skill);
+        return std::binary_search(names.begin(), names.end(), name);
+    };
+    use.createMetaskill = [this](const std::string &name) {
+        entryWindow(folder::Kind::Skill)->startNew(toQString(name));
+    };
+    return use;
 }
 
 void MainWindow::onMobClearClicked() {
@@ -244,6 +261,19 @@ mob::MobSheet MainWindow::readMobSheet() const {
 
 void MainWindow::onItemEditorClicked() {
     openOrRaise(itemWindow_, [this] { return new ItemWindow(texts_); });
+}
+
+void MainWindow::onRandomSpawnClicked() {
+    entryWindow(folder::Kind::RandomSpawn);
+}
+
+EntryWindow *MainWindow::entryWindow(folder::Kind kind) {
+    const EntryKind *entryKind = entryKindFor(kind);
+    if (!entryKind)
+        return nullptr;
+    QPointer<QWidget> &window = entryWindows_[kind];
+    openOrRaise(window, [this, entryKind] { return new EntryWindow(texts_, *entryKind); });
+    return static_cast<EntryWindow *>(window.data());
 }
 
 void MainWindow::onColourCodesClicked() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -10,12 +11,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "folder/folder_model.h"
 #include "mob/mob_sheet.h"
 #include "storage/settings.h"
 #include "ui/toolkit/sheet_history.h"
 #include "ui/windows/config_opening.h"
+#include "ui/windows/entry_window.h"
 #include "ui/windows/main_window_layout.h"
 #include "ui/windows/shared_texts.h"
+#include "ui/windows/skill_dialog.h"
 
 namespace ui {
 
@@ -24,7 +28,7 @@ namespace ui {
 class MainWindow : public QWidget {
   public:
     MainWindow();
-    ~MainWindow() override; // with the item window, which is no child widget
+    ~MainWindow() override; // with the item and entry windows, which are no child widgets
 
     // A snapshot of the controls that make up the mob config.
     mob::MobSheet readMobSheet() const;
@@ -32,6 +36,9 @@ class MainWindow : public QWidget {
     // Opens a mob file: one entry at once, one of several as the user picks it. The sheet then
     // saves back into that file (in main_window_open.cpp).
     void openConfigFile(const QString &path);
+    // The window that edits entries of the kind (skills, drop tables, random spawns), opened or
+    // brought to the front; none for mobs and items, which this window and ItemWindow edit.
+    EntryWindow *entryWindow(folder::Kind kind);
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -45,6 +52,8 @@ class MainWindow : public QWidget {
     void onOptionAddClicked();
     void onAiAddClicked();
     void onSkillAddClicked();
+    // What the skill dialog of the mob's skills knows of the folder's metaskills.
+    SkillDialogUse skillDialogUse();
     // Double click, F2 or 编辑 on a row: the dialog that adds such rows, filled with it; the
     // drops and kill messages have no dialog, and their rows are edited as the line they write.
     void onDropRowEdit(int row);
@@ -53,6 +62,7 @@ class MainWindow : public QWidget {
     void onMobGenerateClicked();
     void onMobPreviewClicked();
     void onItemEditorClicked();
+    void onRandomSpawnClicked();
     void onColourCodesClicked();
     void onCommandListClicked();
     void onVariableListClicked();
@@ -88,6 +98,7 @@ class MainWindow : public QWidget {
     // In main_window_menus.cpp.
     void buildMenus();
     void buildFileMenu();
+    void buildNewMenu(QMenu *file);
     void buildEditMenu();
     void buildHelpMenu();
     void showRecentFiles(QMenu *menu);
@@ -115,6 +126,8 @@ class MainWindow : public QWidget {
     SheetHistory<mob::MobSheet> *history_ = nullptr;
     // The reference windows that are not modal, raised again rather than opened twice.
     QPointer<QWidget> itemWindow_, colourCodeWindow_, commandListWindow_, variableListWindow_;
+    // The windows of skills, drop tables and random spawns, one of each kind.
+    std::map<folder::Kind, QPointer<QWidget>> entryWindows_;
 };
 
 } // namespace ui
