@@ -47,6 +47,9 @@ void showBox(QMessageBox::Icon icon, const QString &title, const QString &text, 
         return;
     }
     QMessageBox box(icon, title, cut, QMessageBox::Ok, QApplication::activeWindow());
+    // Named as 是 and 否 are: Qt's own word follows the system's language, which may not be
+    // Chinese.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
 

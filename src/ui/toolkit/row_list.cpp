@@ -56,10 +56,10 @@ void makeRowList(QListWidget *list, std::function<void(int row)> edit) {
                      [list] { listDeleteRow(list, selectedIndex(list)); });
     QAction *up = rowAction(list, "上移行", "上移(&U)", QKeySequence(Qt::CTRL | Qt::Key_Up));
     QObject::connect(up, &QAction::triggered, list,
-                     [list] { moveRow(list, selectedIndex(list), -1); });
+                     [list] { listMoveRow(list, selectedIndex(list), -1); });
     QAction *down = rowAction(list, "下移行", "下移(&N)", QKeySequence(Qt::CTRL | Qt::Key_Down));
     QObject::connect(down, &QAction::triggered, list,
-                     [list] { moveRow(list, selectedIndex(list), +1); });
+                     [list] { listMoveRow(list, selectedIndex(list), 1); });
     auto *clear = new QAction(QStringLiteral("清空(&C)…"), list);
     clear->setObjectName(QStringLiteral("清空行"));
     QObject::connect(clear, &QAction::triggered, list, [list] { clearListAsking(list); });
@@ -106,15 +106,6 @@ void clearListAsking(QListWidget *list) {
                   .arg(count);
     if (askQuestion(question))
         listClear(list);
-}
-
-void moveRow(QListWidget *list, int row, int step) {
-    const int to = row + step;
-    if (row < 0 || row >= list->count() || to < 0 || to >= list->count())
-        return;
-    QListWidgetItem *item = list->takeItem(row);
-    list->insertItem(to, item);
-    list->setCurrentItem(item);
 }
 
 RowTarget::RowTarget(QListWidget *list, int editedRow)

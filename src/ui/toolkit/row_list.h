@@ -22,9 +22,6 @@ void makeRowList(QListWidget *list, std::function<void(int row)> edit = {});
 // Removes every row once the user agrees; an empty list asks nothing.
 void clearListAsking(QListWidget *list);
 
-// Moves a row up (-1) or down (+1), keeping it selected; a row at the end stays.
-void moveRow(QListWidget *list, int row, int step);
-
 // Where a dialog puts the row it composes: at the end of its list, or, when it was opened to
 // edit a row, in that row's place. The row is followed while it moves; if it was removed in the
 // meantime, the composed row is added at the end.
