@@ -183,6 +183,8 @@ int main(int argc, char *argv[]) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, workDir.path());
     storage::saveOutputFolder({QStringLiteral("/srv/minecraft/plugins/MythicMobs")});
     ui::setMessageSink([](const QString &, bool) {});
+    // A skill line casting a metaskill the folder lacks asks whether to make it: not here.
+    ui::setQuestionSink([](const QString &) { return false; });
     // The example sheets are never saved; closing their windows drops them.
     ui::setSaveQuestionSink([](const QString &) { return ui::SaveAnswer::Discard; });
     // The colour dialog would wait for a user; the shots show a healing potion's red.
