@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Veltrane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/config_document.h"
-#include "mob/entity_types.h"
+#include "core/yaml_tree.h"
 #include "mob/mob_config.h"
-#include "mob/mob_reader.h"
+#include "mob/mob_entry.h"
 #include "support/line_ends.h"
 #include "support/random_text.h"
 #include "support/yaml_read.h"
@@ -42,7 +42,8 @@ MobSheet randomSheet(Random &random) {
     MobSheet sheet;
     // One word: a blank or a point in an identifier is refused.
     sheet.identifier = testsupport::words(random, 1);
-    sheet.entityType = random.number(-2, 56);
+    sheet.entityType = random.pick(
+        std::vector<std::string>{"", "SKELETON", "zombie", "PIG_ZOMBIE", "WARDEN", "MY_MOB"});
     sheet.displayName = random.text(typed, 1, 24);
     // A leading zero would make the number another one.
     sheet.health = std::to_string(random.number(1, 99999));
@@ -121,9 +122,12 @@ void checkText(const MobSheet &sheet, const std::string &previousKey, const std:
         expectedKeys.push_back("AITargetSelectors");
     EXPECT_EQ(keys, expectedKeys);
 
-    const bool selected = sheet.entityType >= 0 && sheet.entityType < int(mob::entityTypes.size());
-    const std::string type =
-        selected ? std::string(mob::entityTypes[std::size_t(sheet.entityType)].key) : previousKey;
+    // Written for MythicMobs 4 on 1.12: rows in its spelling, names it lacks as typed.
+    const std::map<std::string, std::string> written = {
+        {"", previousKey},    {"SKELETON", "SKELETON"},
+        {"zombie", "ZOMBIE"}, {"PIG_ZOMBIE", "PIG_ZOMBIE"},
+        {"WARDEN", "WARDEN"}, {"MY_MOB", "MY_MOB"}};
+    const std::string type = written.at(sheet.entityType);
     if (type.empty())
         EXPECT_TRUE(mob["Type"].IsNull());
     else
@@ -173,8 +177,8 @@ TEST(MobConfigProperty, RandomSheetsKeepEveryPromiseOfTheText) {
     }
 }
 
-// A file Veltrane wrote, opened and saved without a change, keeps its bytes: what the sheet
-// cannot hold (option keys no table knows) goes back where it was.
+// A file Veltrane wrote, opened and saved without a change, keeps its bytes: saving it edits
+// nothing, what the sheet cannot hold (option keys no list knows) included.
 TEST(MobConfigProperty, RandomSheetsOpenedAndSavedUnchangedKeepTheirBytes) {
     Random random(11);
     for (int run = 0; run < 600; ++run) {
@@ -185,18 +189,15 @@ TEST(MobConfigProperty, RandomSheetsOpenedAndSavedUnchangedKeepTheirBytes) {
         if (!written.ready())
             continue;
         SCOPED_TRACE("run " + std::to_string(run) + ", text:\n" + written.text);
-        const auto read = mob::readMobEntry(written.text);
-        ASSERT_TRUE(std::holds_alternative<mob::MobReading>(read));
-        const mob::MobReading &reading = std::get<mob::MobReading>(read);
-        const auto document = core::readConfigDocument(written.text);
-        ASSERT_TRUE(std::holds_alternative<core::ConfigDocument>(document));
-        const mob::MobGeneration again =
-            mob::generateMobConfig(reading.sheet, reading.entityTypeKey, target);
-        ASSERT_TRUE(again.ready()) << again.warning;
-        EXPECT_EQ(core::spliceEntry(written.text,
-                                    std::get<core::ConfigDocument>(document).entries[0].range,
-                                    again.text, reading.kept),
-                  written.text);
+        auto parsed = core::yaml::parse(written.text);
+        ASSERT_TRUE(std::holds_alternative<core::yaml::Tree>(parsed));
+        const core::yaml::Tree &tree = std::get<core::yaml::Tree>(parsed);
+        const core::yaml::Entry entry = core::yaml::entriesOf(written.text, tree).at(0);
+        const mob::MobEntry read = mob::readMobEntry(entry, target);
+        const core::yaml::EntryEdits edits =
+            mob::mobEntryEdits(entry, read.sheet, read.entityTypeKey, target);
+        ASSERT_TRUE(edits.ready()) << edits.warning;
+        EXPECT_TRUE(edits.edits.empty());
     }
 }
 
