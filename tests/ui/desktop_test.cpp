@@ -143,12 +143,10 @@ TEST_F(DesktopTest, ChosenFolderIsRememberedAndUsedByBothWindows) {
     EXPECT_EQ(QSettings().value("output/folder").toString(), server);
     for (const char *folder : {"server/plugins/MythicMobs/Mobs", "server/plugins/MythicMobs/Items"})
         EXPECT_TRUE(QDir(workPath(folder)).exists()) << folder;
-    EXPECT_EQ(
-        statusText(mainWindow()),
-        QStringLiteral("输出到：%1　目标：MythicMobs 4 · Minecraft 1.12.2（GBK）").arg(server));
+    EXPECT_EQ(statusText(mainWindow()),
+              QStringLiteral("输出到：%1　目标：MythicMobs 4 · 1.12.2（GBK）").arg(server));
     const QString shown = testsupport::control<QLabel>(mainWindow(), "输出状态标签")->text();
-    EXPECT_TRUE(shown.startsWith(u"输出到：") &&
-                shown.endsWith(u"MythicMobs 4 · Minecraft 1.12.2（GBK）"))
+    EXPECT_TRUE(shown.startsWith(u"输出到：") && shown.endsWith(u"MythicMobs 4 · 1.12.2（GBK）"))
         << shown.toStdString();
 
     // A new start finds the folder again.

@@ -60,20 +60,21 @@ TEST_F(TargetMenuTest, ChosenInTheMenuRememberedAndShown) {
         QString::fromStdString(vocabulary::versionText(vocabulary::newestRelease()));
     EXPECT_EQ(releases,
               (QStringList{"Minecraft 1.12.2*", "Minecraft 1.16.5", "Minecraft 1.20.4", newest}));
-    EXPECT_TRUE(status().endsWith(QStringLiteral("目标：MythicMobs 4 · Minecraft 1.12.2（GBK）")))
+    EXPECT_TRUE(status().endsWith(QStringLiteral("目标：MythicMobs 4 · 1.12.2（GBK）")))
         << status().toStdString();
 
     // MythicMobs 5 never ran on 1.12: the release follows to the newest.
     actions[1]->trigger();
     EXPECT_TRUE(actions[1]->isChecked());
     EXPECT_FALSE(actions[0]->isChecked());
-    EXPECT_TRUE(status().endsWith(QStringLiteral("目标：MythicMobs 5 · %1（UTF-8）").arg(newest)))
+    EXPECT_TRUE(status().endsWith(
+        QStringLiteral("目标：MythicMobs 5 · %1（UTF-8）")
+            .arg(QString::fromStdString(vocabulary::versionText(vocabulary::newestRelease())))))
         << status().toStdString();
     EXPECT_EQ(QSettings().value("output/target").toString(), QStringLiteral("mm5"));
     releaseActions().at(2)->trigger();
     EXPECT_EQ(QSettings().value("output/minecraft").toString(), QStringLiteral("1.20.4"));
-    EXPECT_TRUE(
-        status().endsWith(QStringLiteral("目标：MythicMobs 5 · Minecraft 1.20.4（UTF-8）")));
+    EXPECT_TRUE(status().endsWith(QStringLiteral("目标：MythicMobs 5 · 1.20.4（UTF-8）")));
 
     ui::MainWindow next; // the next start
     const auto *nextReleases = next.findChild<QMenu *>(QStringLiteral("版本菜单"));

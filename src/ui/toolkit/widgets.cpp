@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/toolkit/widgets.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QGroupBox>
@@ -40,8 +41,10 @@ class FilterTextModel : public QIdentityProxyModel {
         if (role == Qt::DisplayRole || role == Qt::EditRole || role == filterRole) {
             const QVariant key = QIdentityProxyModel::data(index, fileKeyRole);
             QString shown = QIdentityProxyModel::data(index, Qt::DisplayRole).toString();
-            if (key.isValid())
-                shown = QStringLiteral("%1 (%2)").arg(shown, key.toString());
+            // A caption that shows its key already gets it once.
+            const QString withKey = QStringLiteral(" (%1)").arg(key.toString());
+            if (key.isValid() && !shown.contains(withKey))
+                shown += withKey;
             // The other names are found, not shown.
             if (role == filterRole)
                 shown += QLatin1Char(' ') + QIdentityProxyModel::data(index, otherNamesRole)
@@ -317,6 +320,8 @@ void setCompletions(QLineEdit *edit, const QStringList &words) {
     if (QCompleter *old = edit->completer())
         old->deleteLater();
     edit->setCompleter(completer);
+    // The box may be narrower than the names; the offers are not cut.
+    completer->popup()->setMinimumWidth(240);
 }
 
 QIcon colourSwatch(const QColor &colour) {

@@ -32,9 +32,12 @@ constexpr int menuBarHeight = 24;
 // What the three menus' titles take at the bar's left.
 constexpr int menusWidth = 200;
 
+// "MythicMobs 5 · 1.21.11（UTF-8）": short enough to leave the folder room beside the menus.
 QString targetCaption(const vocabulary::Profile &profile) {
-    return QStringLiteral("%1（%2）")
-        .arg(QString::fromStdString(vocabulary::profileText(profile)),
+    return QStringLiteral("%1 · %2（%3）")
+        .arg(profile.plugin == core::TargetServer::Mm4 ? QStringLiteral("MythicMobs 4")
+                                                       : QStringLiteral("MythicMobs 5"),
+             QString::fromStdString(vocabulary::versionText(profile.game)),
              profile.plugin == core::TargetServer::Mm4 ? QStringLiteral("GBK")
                                                        : QStringLiteral("UTF-8"));
 }

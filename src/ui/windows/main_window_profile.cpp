@@ -163,12 +163,14 @@ void MainWindow::askServerOnFirstStart() {
     const std::span<const vocabulary::Profile> profiles = vocabulary::profiles();
     for (const vocabulary::Profile &profile : profiles)
         choices << profileCaption(profile);
-    const std::optional<int> chosen = askChoice(
-        QStringLiteral("选择服务器"),
-        QStringLiteral("配置要给哪种服务器使用？MythicMobs 4 的文件用 GBK 编码（旧版中文 Windows "
-                       "服务器），MythicMobs 5 的用 UTF-8。列表中的怪物、附魔、药水效果等按所选的 "
-                       "Minecraft 版本提供。之后可在“设置”菜单中更改。"),
-        choices, static_cast<int>(choices.size()) - 1);
+    const std::optional<int> chosen =
+        askChoice(QStringLiteral("选择服务器"),
+                  QStringLiteral("配置要给哪种服务器使用？\n"
+                                 "MythicMobs 4 的文件用 GBK 编码（旧版中文 Windows 服务器），"
+                                 "MythicMobs 5 的用 UTF-8。\n"
+                                 "列表中的怪物、附魔、药水效果等按所选的 Minecraft 版本提供。\n"
+                                 "之后可在“设置”菜单中更改。"),
+                  choices, static_cast<int>(choices.size()) - 1);
     // Without an answer the editor keeps writing as before, and asks again at the next start.
     if (chosen)
         useProfile(profiles[static_cast<std::size_t>(*chosen)]);
