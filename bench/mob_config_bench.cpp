@@ -23,6 +23,7 @@
 #include "storage/config_files.h"
 #include "storage/encodings.h"
 #include "storage/gbk_table.h"
+#include "storage/opened_file.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/main_window.h"
@@ -182,11 +183,10 @@ void saveConfig(benchmark::State &state, core::TargetServer target) {
     QDir(folder.path()).mkdir(QStringLiteral("mobs"));
     const storage::OutputFolder output{folder.path()};
     for (auto _ : state) {
-        const std::optional<storage::SaveRefusal> refusal =
-            storage::saveConfigFile(output, QStringLiteral("mobs"), QStringLiteral("Bench"),
-                                    {"Bench", {}}, text, {}, target);
+        const storage::NewEntryOutcome saved = storage::saveNewEntry(
+            output, QStringLiteral("mobs"), QStringLiteral("Bench"), "Bench", text, {}, target);
         state.PauseTiming();
-        if (refusal)
+        if (const std::optional<storage::SaveRefusal> &refusal = saved.refusal)
             state.SkipWithError(refusal->text.toStdString().c_str());
         // Into a file already there the entry would be merged, which is another path.
         QFile::remove(folder.filePath(QStringLiteral("mobs/Bench.yml")));

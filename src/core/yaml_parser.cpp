@@ -888,6 +888,9 @@ std::variant<Tree, ParseError> parse(std::string_view text) {
     } catch (const Failure &failure) {
         return ParseError{failure.mark.line + 1, failure.mark.column + 1, failure.message};
     }
+    // Held while a file is open: no room to grow.
+    tree.mutableNodes().shrink_to_fit();
+    tree.mutableDecoded().shrink_to_fit();
     return tree;
 }
 

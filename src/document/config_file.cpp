@@ -4,6 +4,8 @@
 
 #include <unordered_map>
 
+#include "core/yaml_reparse.h"
+
 namespace document {
 namespace {
 
@@ -91,25 +93,37 @@ std::vector<EntrySummary> ConfigFile::summaries(std::string_view kindKey) const 
 
 std::optional<core::yaml::Entry> ConfigFile::find(const EntryName &name) const {
     std::size_t occurrence = 0;
-    for (const core::yaml::Entry &entry : entries())
+    std::optional<core::yaml::Entry> found;
+    forEachEntry([&](const core::yaml::Entry &entry) {
         if (tree_.scalar(text_, entry.key) == name.name && occurrence++ == name.occurrence)
-            return entry;
-    return std::nullopt;
+            found = entry;
+        return !found;
+    });
+    return found;
 }
 
 EntryName ConfigFile::nameOf(const core::yaml::Entry &entry) const {
     EntryName name{std::string(tree_.scalar(text_, entry.key)), 0};
-    for (const core::yaml::Entry &other : entries()) {
+    forEachEntry([&](const core::yaml::Entry &other) {
         if (other.index == entry.index)
-            break;
+            return false;
         if (tree_.scalar(text_, other.key) == name.name)
             ++name.occurrence;
-    }
+        return true;
+    });
     return name;
 }
 
+std::variant<ConfigFile, ParseFailure>
+ConfigFile::edited(const std::vector<core::yaml::TextEdit> &edits) const {
+    std::string text = core::yaml::applyEdits(text_, edits);
+    if (std::optional<core::yaml::Tree> tree = core::yaml::reparsedEntry(tree_, text_, text, edits))
+        return ConfigFile(std::move(text), std::move(*tree));
+    return parse(std::move(text));
+}
+
 std::optional<ParseFailure> ConfigFile::apply(const std::vector<core::yaml::TextEdit> &edits) {
-    auto changed = parse(core::yaml::applyEdits(text_, edits));
+    auto changed = edited(edits);
     if (auto *failure = std::get_if<ParseFailure>(&changed))
         return *failure;
     *this = std::get<ConfigFile>(std::move(changed));

@@ -62,13 +62,30 @@ class ConfigFile {
     std::optional<core::yaml::Entry> find(const EntryName &name) const;
     EntryName nameOf(const core::yaml::Entry &entry) const;
 
-    // The file with the edits made, read again; nothing when the result is no longer a file the
-    // server reads, which an edit never should make.
+    // The file with the edits made, read again (only the entry edited, when the edits keep to
+    // one), or why the server would no longer read it, which an edit never should cause.
+    std::variant<ConfigFile, ParseFailure>
+    edited(const std::vector<core::yaml::TextEdit> &edits) const;
+    // The same, made to this file; it stays as it was on a failure.
     std::optional<ParseFailure> apply(const std::vector<core::yaml::TextEdit> &edits);
     // The text of an entry as it stands, from its key's line through its last line.
     std::string_view entryText(const core::yaml::Entry &entry) const;
 
   private:
+    // Calls visit with each entry in file order for as long as it returns true; cheaper than
+    // entries() in a file of thousands.
+    template <typename Visit> void forEachEntry(Visit visit) const {
+        if (tree_.empty() || tree_.node(tree_.root()).kind != core::yaml::NodeKind::Mapping)
+            return;
+        core::yaml::NodeId key = tree_.firstChild(tree_.root());
+        for (std::uint32_t i = 0; i + 1 < tree_.node(tree_.root()).children; i += 2) {
+            const core::yaml::NodeId value = tree_.nextSibling(key);
+            if (!visit(core::yaml::Entry{text_, &tree_, key, value, i / 2}))
+                return;
+            key = tree_.nextSibling(value);
+        }
+    }
+
     ConfigFile(std::string text, core::yaml::Tree tree)
         : text_(std::move(text)), tree_(std::move(tree)) {}
 

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "skill/keyed_entry.h"
+
 #include "skill/line_values.h"
 
 namespace droptable {
@@ -36,24 +38,50 @@ bool isBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// The checks between keys, on a sheet whose keys passed their own: a bonus needs one of the three
+// counts, and MinItems may not exceed MaxItems.
+std::string countProblem(const DropTableSheet &sheet) {
+    const bool counted =
+        !isBlank(sheet.totalItems) || !isBlank(sheet.minItems) || !isBlank(sheet.maxItems);
+    if (!counted && (!isBlank(sheet.bonusLuckItems) || !isBlank(sheet.bonusLevelItems)))
+        return "加成倍率需要同时填写“掉落总数”“最少掉落数”或“最多掉落数”之一！";
+    const std::string minItems = skill::readField(sheet.minItems);
+    const std::string maxItems = skill::readField(sheet.maxItems);
+    if (!minItems.empty() && !maxItems.empty() && skill::compareDecimals(minItems, maxItems) > 0)
+        return "“最少掉落数”不能大于“最多掉落数”！";
+    return {};
+}
+
 } // namespace
 
 const std::span<const skill::EntryKey<DropTableSheet>> dropTableKeys = keyRows;
 
 skill::EntryText dropTableText(const DropTableSheet &sheet, core::TargetServer target) {
-    skill::EntryText text = skill::entryText(sheet, "掉落表编号", dropTableKeys, target);
+    skill::EntryText text =
+        skill::entryText(sheet, dropTableIdentifierCaption, dropTableKeys, target);
     if (!text.ready())
         return text;
-    const bool counted =
-        !isBlank(sheet.totalItems) || !isBlank(sheet.minItems) || !isBlank(sheet.maxItems);
-    if (!counted && (!isBlank(sheet.bonusLuckItems) || !isBlank(sheet.bonusLevelItems)))
-        return {{}, "加成倍率需要同时填写“掉落总数”“最少掉落数”或“最多掉落数”之一！"};
-    // Both are whole numbers by now.
-    const std::string minItems = skill::readField(sheet.minItems);
-    const std::string maxItems = skill::readField(sheet.maxItems);
-    if (!minItems.empty() && !maxItems.empty() && skill::compareDecimals(minItems, maxItems) > 0)
-        return {{}, "“最少掉落数”不能大于“最多掉落数”！"};
+    if (std::string problem = countProblem(sheet); !problem.empty())
+        return {{}, std::move(problem)};
     return text;
+}
+
+core::yaml::EntryEdits dropTableEntryEdits(const core::yaml::Entry &entry,
+                                           const DropTableSheet &sheet, core::TargetServer target) {
+    core::yaml::EntryEdits edits =
+        skill::keyedEntryEdits(entry, sheet, dropTableIdentifierCaption, dropTableKeys, target);
+    if (!edits.ready())
+        return edits;
+    const DropTableSheet before = skill::readKeyedEntry(entry, dropTableKeys).sheet;
+    const auto changed = [&](std::string DropTableSheet::*field) {
+        return sheet.*field != before.*field;
+    };
+    if (changed(&DropTableSheet::totalItems) || changed(&DropTableSheet::minItems) ||
+        changed(&DropTableSheet::maxItems) || changed(&DropTableSheet::bonusLuckItems) ||
+        changed(&DropTableSheet::bonusLevelItems))
+        if (std::string problem = countProblem(sheet); !problem.empty())
+            return {{}, std::move(problem)};
+    return edits;
 }
 
 } // namespace droptable

@@ -8,7 +8,7 @@
 namespace mob {
 namespace {
 
-using enum ArgumentType;
+using enum skill::ValueKind;
 
 // Arguments, aliases and defaults follow the plugin's wiki page of each mechanic. Where a page
 // gives another attribute or a formula as the default ("radius", "volume*16"), the default is
@@ -529,6 +529,14 @@ std::vector<std::size_t> matchingRows(std::span<const Row> rows, std::string_vie
     return found;
 }
 
+template <typename Row>
+std::optional<std::size_t> rowSpelled(std::span<const Row> rows, std::string_view spelled) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (skill::equalIgnoringAsciiCase(rows[i].key, spelled))
+            return i;
+    return std::nullopt;
+}
+
 } // namespace
 
 const std::span<const Mechanic> mechanics = mechanicRows;
@@ -546,16 +554,20 @@ const SkillArgument &argumentAt(const Mechanic &mechanic, std::size_t index) {
                : universalArguments[index - mechanic.arguments.size()];
 }
 
-std::vector<std::string_view> listEntries(std::string_view list) {
-    std::vector<std::string_view> entries;
-    while (!list.empty()) {
-        const std::size_t comma = list.find(',');
-        entries.push_back(list.substr(0, comma));
-        if (comma == std::string_view::npos)
-            break;
-        list.remove_prefix(comma + 1);
-    }
-    return entries;
+std::vector<SkillArgument> argumentsOf(const Mechanic &mechanic) {
+    std::vector<SkillArgument> arguments(mechanic.arguments.begin(), mechanic.arguments.end());
+    arguments.insert(arguments.end(), universalArguments.begin(), universalArguments.end());
+    return arguments;
+}
+
+std::optional<std::size_t> mechanicRow(std::string_view spelled) {
+    return rowSpelled(mechanics, spelled);
+}
+std::optional<std::size_t> targeterRow(std::string_view spelled) {
+    return rowSpelled(targeters, spelled);
+}
+std::optional<std::size_t> triggerRow(std::string_view spelled) {
+    return rowSpelled(triggers, spelled);
 }
 
 std::vector<std::size_t> matchingMechanics(std::string_view typed) {

@@ -3,30 +3,18 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "skill/line_values.h"
+
 namespace mob {
 
-// How the field of an argument reads what the user typed and how the line writes it.
-enum class ArgumentType {
-    Number,  // a decimal number, written with ASCII digits
-    Integer, // a whole number, written with ASCII digits
-    Text,    // written as typed, in the plugin's quotes when it holds ; = blanks or '
-    YesNo,   // written as true or false
-    Choice,  // one of the listed values, written as listed
-};
-
-// One argument of a mechanic or option of a targeter, as the plugin's documentation lists it.
-// The name is what a composed line writes; aliases and choices are comma-separated lists.
-struct SkillArgument {
-    std::string_view name;
-    std::string_view aliases;
-    ArgumentType type;
-    std::string_view defaultValue; // as the documentation gives it; empty when it gives none
-    std::string_view choices = {}; // the values of a Choice argument, in their order
-};
+// One argument of a mechanic or option of a targeter: a parameter of a line as the plugin's
+// documentation lists it, read and written as the other lines' parameters are.
+using SkillArgument = skill::Parameter;
 
 struct Mechanic {
     std::string_view caption;
@@ -67,8 +55,13 @@ std::size_t argumentCount(const Mechanic &mechanic);
 // The argument at an index below argumentCount(mechanic).
 const SkillArgument &argumentAt(const Mechanic &mechanic, std::size_t index);
 
-// The entries of a comma-separated list such as SkillArgument::aliases or ::choices.
-std::vector<std::string_view> listEntries(std::string_view list);
+// The arguments of a mechanic in argumentAt() order.
+std::vector<SkillArgument> argumentsOf(const Mechanic &mechanic);
+
+// The row whose key is spelled so, in any ASCII case.
+std::optional<std::size_t> mechanicRow(std::string_view spelled);
+std::optional<std::size_t> targeterRow(std::string_view spelled);
+std::optional<std::size_t> triggerRow(std::string_view spelled);
 
 // The rows whose caption or key contains the typed text, keys compared without regard to
 // ASCII case; every row for an empty text.

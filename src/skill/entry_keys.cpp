@@ -167,6 +167,22 @@ std::string checkKeyValue(KeyKind kind, std::string_view choices, std::string_vi
     return {};
 }
 
+std::string needsMm5Warning(std::string_view key, std::string_view caption) {
+    return quotedCaption(caption) + "(" + std::string(key) +
+           ")需要 MythicMobs 5，目标服务器为 MythicMobs 4 时请留空！";
+}
+
+void writeKeyValue(core::ValueWriter &writer, std::string &out, KeyKind kind,
+                   std::string_view caption, const std::string &checked) {
+    if (isNumberKind(kind) ||
+        (kind == KeyKind::CountOrRange && checked.find("to") == std::string::npos))
+        writer.number(out, caption, checked);
+    else if (kind == KeyKind::Boolean)
+        out += checked;
+    else
+        writer.text(out, caption, checked);
+}
+
 namespace detail {
 
 namespace {
@@ -188,8 +204,7 @@ std::string checkKeys(const std::vector<KeyView> &keys, core::TargetServer targe
             continue;
         }
         if (!key.readByMm4 && target == core::TargetServer::Mm4)
-            return quotedCaption(key.caption) + "(" + std::string(key.key) +
-                   ")需要 MythicMobs 5，目标服务器为 MythicMobs 4 时请留空！";
+            return needsMm5Warning(key.key, key.caption);
         if (key.text)
             if (std::string warning =
                     checkKeyValue(key.kind, key.choices, key.caption, *key.text, written[i]);
@@ -237,14 +252,7 @@ EntryText entryText(std::string_view identifier, std::string_view identifierCapt
             continue;
         }
         out += ": ";
-        const std::string &value = written[i];
-        if (isNumberKind(key.kind) ||
-            (key.kind == KeyKind::CountOrRange && value.find("to") == std::string::npos))
-            writer.number(out, key.caption, value);
-        else if (key.kind == KeyKind::Boolean)
-            out += value;
-        else
-            writer.text(out, key.caption, value);
+        writeKeyValue(writer, out, key.kind, key.caption, written[i]);
         out += "\r\n";
     }
     if (writer.refused()) {

@@ -60,6 +60,15 @@ struct EntryText {
 std::string checkKeyValue(KeyKind kind, std::string_view choices, std::string_view caption,
                           std::string_view typed, std::string &written);
 
+// The refusal of a filled key that MythicMobs 4 does not read, when the target is MythicMobs 4.
+std::string needsMm5Warning(std::string_view key, std::string_view caption);
+
+// Appends a scalar value checkKeyValue accepted, as the file gets it after "Key: ": numbers as
+// numbers, booleans as they are, everything else as text; a value no writing keeps is refused
+// through the writer.
+void writeKeyValue(core::ValueWriter &writer, std::string &out, KeyKind kind,
+                   std::string_view caption, const std::string &checked);
+
 namespace detail {
 
 struct KeyView {

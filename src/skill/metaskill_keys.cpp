@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "skill/keyed_entry.h"
+
 namespace skill {
 namespace {
 
@@ -38,7 +40,12 @@ constexpr std::array keyRows = {
 const std::span<const EntryKey<MetaskillSheet>> metaskillKeys = keyRows;
 
 EntryText metaskillText(const MetaskillSheet &sheet, core::TargetServer target) {
-    return entryText(sheet, "技能编号", metaskillKeys, target);
+    return entryText(sheet, metaskillIdentifierCaption, metaskillKeys, target);
+}
+
+core::yaml::EntryEdits metaskillEntryEdits(const core::yaml::Entry &entry,
+                                           const MetaskillSheet &sheet, core::TargetServer target) {
+    return keyedEntryEdits(entry, sheet, metaskillIdentifierCaption, metaskillKeys, target);
 }
 
 } // namespace skill

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "skill/keyed_entry.h"
 #include "skill/line_values.h"
 
 namespace spawn {
@@ -39,6 +40,14 @@ bool isBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// PositionType "only works with Action: ADD", and ADD is the default.
+std::string positionProblem(const RandomSpawnSheet &sheet) {
+    if (!isBlank(sheet.positionType) && !isBlank(sheet.action) &&
+        !skill::equalIgnoringAsciiCase(skill::readField(sheet.action), "ADD"))
+        return "“生成位置类型”只对生成方式 ADD 有效，请留空或把生成方式改为 ADD！";
+    return {};
+}
+
 } // namespace
 
 const std::span<const skill::EntryKey<RandomSpawnSheet>> randomSpawnKeys = keyRows;
@@ -46,19 +55,29 @@ const std::span<const skill::EntryKey<RandomSpawnSheet>> randomSpawnKeys = keyRo
 std::string randomSpawnProblem(const RandomSpawnSheet &sheet, core::TargetServer target) {
     if (std::string problem = skill::keyProblem(sheet, randomSpawnKeys, target); !problem.empty())
         return problem;
-    // PositionType "only works with Action: ADD", and ADD is the default.
-    if (!isBlank(sheet.positionType) && !isBlank(sheet.action) &&
-        !skill::equalIgnoringAsciiCase(skill::readField(sheet.action), "ADD"))
-        return "“生成位置类型”只对生成方式 ADD 有效，请留空或把生成方式改为 ADD！";
-    return {};
+    return positionProblem(sheet);
 }
 
 skill::EntryText randomSpawnText(const RandomSpawnSheet &sheet, core::TargetServer target) {
     if (isBlank(sheet.identifier))
-        return {{}, "请输入随机生成编号！"};
+        return {{}, "请输入" + std::string(randomSpawnIdentifierCaption) + "！"};
     if (std::string problem = randomSpawnProblem(sheet, target); !problem.empty())
         return {{}, std::move(problem)};
-    return skill::entryText(sheet, "随机生成编号", randomSpawnKeys, target);
+    return skill::entryText(sheet, randomSpawnIdentifierCaption, randomSpawnKeys, target);
+}
+
+core::yaml::EntryEdits randomSpawnEntryEdits(const core::yaml::Entry &entry,
+                                             const RandomSpawnSheet &sheet,
+                                             core::TargetServer target) {
+    core::yaml::EntryEdits edits =
+        skill::keyedEntryEdits(entry, sheet, randomSpawnIdentifierCaption, randomSpawnKeys, target);
+    if (!edits.ready())
+        return edits;
+    const RandomSpawnSheet before = skill::readKeyedEntry(entry, randomSpawnKeys).sheet;
+    if (sheet.positionType != before.positionType || sheet.action != before.action)
+        if (std::string problem = positionProblem(sheet); !problem.empty())
+            return {{}, std::move(problem)};
+    return edits;
 }
 
 } // namespace spawn

@@ -105,19 +105,11 @@ std::variant<QByteArray, SaveRefusal> encodeConfigText(const std::string &text,
     return unencodable(QStringLiteral("配置文本"), charactersOutsideGbk(fromUtf8(text)));
 }
 
-std::optional<SaveRefusal> saveConfigFile(const OutputFolder &output, const QString &folder,
-                                          const QString &fileName, const core::LoadedEntry &entry,
-                                          const std::string &text,
-                                          const std::vector<core::NamedText> &texts,
-                                          core::TargetServer target) {
-    // First, so that a control character is named as such, not as one GBK lacks.
-    if (std::optional<SaveRefusal> refusal = refuseConfigPath(output, folder, fileName))
-        return refusal;
-    std::variant<QByteArray, SaveRefusal> encoded = encodeConfigText(
-        entry.kept.empty() ? text : core::withKeptText(text, entry.kept), texts, target);
-    if (auto *refusal = std::get_if<SaveRefusal>(&encoded))
+std::variant<ConfigFileLocation, SaveRefusal>
+locateConfigFile(const OutputFolder &output, const QString &folder, const QString &identifier) {
+    // First, so that a control character is named as such.
+    if (std::optional<SaveRefusal> refusal = refuseConfigPath(output, folder, identifier))
         return *refusal;
-    // An empty working directory would put the folder at the file-system root.
     const std::optional<QString> base = outputFolderPath(output);
     if (!base)
         return SaveRefusal{
@@ -125,13 +117,9 @@ std::optional<SaveRefusal> saveConfigFile(const OutputFolder &output, const QStr
             QStringLiteral(
                 "程序所在的文件夹已不存在，无法保存配置，请在存在的文件夹中重新打开程序！")};
     const QString folderPath = hostPath({*base, folder});
-    const QString path =
-        hostPath({folderPath, hostPath(identifierParts(fileName)) + QStringLiteral(".yml")});
-    // A file already there may hold other entries, written by hand or by other tools.
-    if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
-        return saveEntryIntoConfigFile(path, entry, entry.name, text, fileEncodingFor(target),
-                                       texts);
-    return writeWholeFile(folderPath, path, std::get<QByteArray>(encoded));
+    return ConfigFileLocation{
+        folderPath,
+        hostPath({folderPath, hostPath(identifierParts(identifier)) + QStringLiteral(".yml")})};
 }
 
 } // namespace storage

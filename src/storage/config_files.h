@@ -11,7 +11,6 @@
 
 #include <QString>
 
-#include "core/entry_save.h"
 #include "core/named_text.h"
 #include "core/target_server.h"
 #include "storage/output_folder.h"
@@ -43,20 +42,17 @@ QString configFolderPath(const OutputFolder &output, const QString &folder);
 std::optional<SaveRefusal> refuseConfigPath(const OutputFolder &output, const QString &folder,
                                             const QString &identifier);
 
-// Writes a generated config text, the entry's kept text put back, into the file named (an
-// identifier, which may name subfolders) below the folder, in the code page the target server
-// reads: GBK for MythicMobs 4, UTF-8 without byte-order mark for MythicMobs 5. Refuses a text
-// with characters GBK cannot hold (naming the place from texts), a file name that leaves the
-// folder or cannot be one, a missing working directory (when no folder is chosen), a missing
-// folder, a file or subfolder that is a link, and a write that fails; an existing file then stays
-// as it was. An existing file keeps its other entries: the text replaces only the one of the
-// entry's name (see saveEntryIntoConfigFile). Nothing comes back only when the file holds the
-// text's bytes where its entry stands.
-std::optional<SaveRefusal> saveConfigFile(const OutputFolder &output, const QString &folder,
-                                          const QString &fileName, const core::LoadedEntry &entry,
-                                          const std::string &text,
-                                          const std::vector<core::NamedText> &texts,
-                                          core::TargetServer target);
+// Where the file an identifier (which may name subfolders) names below a folder of the output
+// folder stands.
+struct ConfigFileLocation {
+    QString folder; // the folder (mobs, Items…), below which no link is followed
+    QString path;
+};
+
+// The location, or the refusal of an identifier that cannot name a file there, or of a working
+// directory that is gone (when no folder is chosen: the folder would be at the file-system root).
+std::variant<ConfigFileLocation, SaveRefusal>
+locateConfigFile(const OutputFolder &output, const QString &folder, const QString &identifier);
 
 // The bytes of a config text as the target server reads them, or the refusal naming the
 // first place whose characters the code page cannot hold.

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/opened_file.h"
 
-#include <QCryptographicHash>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -11,6 +14,7 @@
 #include "storage/encodings.h"
 #include "storage/file_reading.h"
 #include "storage/files.h"
+#include "storage/shown_text.h"
 
 namespace storage {
 namespace {
@@ -21,8 +25,58 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QByteArray fingerprintOf(const QByteArray &bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+// Tells whether a file changed on disk since it was read. Each step is a bijection of a lane's
+// state for a given word, so a change within one word always shows; wider changes go unseen with
+// a chance of about 2^-64. Four lanes keep the processor busy: a cryptographic hash of a large
+// file would cost more than writing it.
+std::uint64_t fingerprintOf(const QByteArray &bytes) {
+    const auto mix = [](std::uint64_t state, std::uint64_t word) {
+        state = (state ^ word) * 0x9E3779B97F4A7C15u;
+        return state ^ (state >> 29);
+    };
+    std::uint64_t lanes[4] = {0x243F6A8885A308D3u, 0x13198A2E03707344u, 0xA4093822299F31D0u,
+                              0x082EFA98EC4E6C89u};
+    const char *data = bytes.constData();
+    const std::size_t size = std::size_t(bytes.size());
+    std::size_t at = 0;
+    for (; at + 32 <= size; at += 32) {
+        for (int lane = 0; lane < 4; ++lane) {
+            std::uint64_t word;
+            std::memcpy(&word, data + at + 8 * lane, 8);
+            lanes[lane] = mix(lanes[lane], word);
+        }
+    }
+    std::uint64_t state = mix(0, std::uint64_t(size));
+    for (const std::uint64_t lane : lanes)
+        state = mix(state, lane);
+    for (; at < size; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + at, std::min<std::size_t>(8, size - at));
+        state = mix(state, word);
+    }
+    return state;
+}
+
+// What a file of the encoding is told apart by: a GBK file's held text is not its bytes.
+std::uint64_t fingerprintFor(FileEncoding encoding, const QByteArray &bytes) {
+    return encoding == FileEncoding::Gbk ? fingerprintOf(bytes) : 0;
+}
+
+// Whether the bytes are those the held file was read from or last written as. A UTF-8 file holds
+// its bytes as its text, which is faster to compare with than to fingerprint.
+bool sameAsHeld(const QByteArray &bytes, const OpenedFile &opened) {
+    const std::string_view text = opened.file.text();
+    const QByteArrayView view(bytes);
+    switch (opened.encoding) {
+    case FileEncoding::Utf8:
+        return view == QByteArrayView(text.data(), qsizetype(text.size()));
+    case FileEncoding::Utf8WithBom:
+        return view.startsWith(byteOrderMark) &&
+               view.sliced(3) == QByteArrayView(text.data(), qsizetype(text.size()));
+    case FileEncoding::Gbk:
+        break;
+    }
+    return fingerprintOf(bytes) == opened.fingerprint;
 }
 
 std::variant<QByteArray, QString> readBytes(const QString &path) {
@@ -105,7 +159,7 @@ std::variant<DecodedText, QString> decodeConfigText(const QByteArray &bytes, con
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0'))
         return QStringLiteral("文件“%1”是UTF-16编码，或含有空字符(NUL)，服务器无法读取。"
                               "请用文本编辑器把它另存为UTF-8后再打开。")
-            .arg(path);
+            .arg(shownPath(path));
     DecodedText decoded;
     QByteArrayView view(bytes);
     if (view.startsWith(byteOrderMark)) {
@@ -124,7 +178,7 @@ std::variant<DecodedText, QString> decodeConfigText(const QByteArray &bytes, con
             if (stray && target == core::TargetServer::Mm5)
                 decoded.notice = QStringLiteral("文件“%1”不是UTF-8编码，已按GBK（旧版中文Windows"
                                                 "服务器的编码）读取；保存时仍写成GBK。")
-                                     .arg(path);
+                                     .arg(shownPath(path));
             return decoded;
         }
     }
@@ -132,7 +186,7 @@ std::variant<DecodedText, QString> decodeConfigText(const QByteArray &bytes, con
     if (stray)
         decoded.notice = QStringLiteral("文件“%1”第%2行起有不是UTF-8编码的字节，服务器会把它们读成"
                                         "“\uFFFD”。本程序原样保留这些字节。")
-                             .arg(path)
+                             .arg(shownPath(path))
                              .arg(*stray);
     return decoded;
 }
@@ -154,8 +208,8 @@ std::variant<OpenOutcome, QString> openConfigFile(const QString &path, core::Tar
     auto parsed = document::ConfigFile::parse(std::move(text.text));
     if (const auto *failure = std::get_if<document::ParseFailure>(&parsed))
         return QStringLiteral("服务器无法读取文件“%1”：%2")
-            .arg(path, fromUtf8(document::describe(*failure)));
-    return OpenOutcome{{path, target, text.encoding, fingerprintOf(bytes),
+            .arg(shownPath(path), fromUtf8(document::describe(*failure)));
+    return OpenOutcome{{path, target, text.encoding, fingerprintFor(text.encoding, bytes),
                         std::get<document::ConfigFile>(std::move(parsed))},
                        text.notice};
 }
@@ -165,7 +219,7 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
     SaveOutcome outcome;
     std::optional<document::ConfigFile> onDisk;
     FileEncoding encoding = opened.encoding;
-    QByteArray fingerprint = opened.fingerprint;
+    std::uint64_t fingerprint = opened.fingerprint;
     bool changedOnDisk = false;
     // A file gone since it was read is written anew from the held text.
     if (QFileInfo::exists(opened.path)) {
@@ -175,7 +229,7 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
             return outcome;
         }
         const QByteArray &bytes = std::get<QByteArray>(read);
-        if (fingerprintOf(bytes) != opened.fingerprint) {
+        if (!sameAsHeld(bytes, opened)) {
             std::variant<DecodedText, QString> decoded =
                 decodeConfigText(bytes, opened.path, opened.target);
             if (auto *reason = std::get_if<QString>(&decoded)) {
@@ -188,19 +242,19 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
                 outcome.refusal = otherEntries(
                     QStringLiteral("文件“%1”在打开后被修改，现在的内容服务器无法读取（%2），"
                                    "为免丢失其中的条目，没有保存。")
-                        .arg(opened.path, fromUtf8(document::describe(*failure))));
+                        .arg(shownPath(opened.path), fromUtf8(document::describe(*failure))));
                 return outcome;
             }
             onDisk = std::get<document::ConfigFile>(std::move(parsed));
             encoding = std::get<DecodedText>(decoded).encoding;
-            fingerprint = fingerprintOf(bytes);
+            fingerprint = fingerprintFor(encoding, bytes);
             const std::optional<core::yaml::Entry> held = opened.file.find(entry);
             const std::optional<core::yaml::Entry> there = onDisk->find(entry);
             if (!there) {
                 outcome.refusal = otherEntries(
                     QStringLiteral("条目“%1”已不在文件“%2”中（可能被别的程序删除或改名），"
                                    "没有保存。可以用“另存为”保存它。")
-                        .arg(fromUtf8(entry.name), opened.path));
+                        .arg(fromUtf8(entry.name), shownPath(opened.path)));
                 return outcome;
             }
             changedOnDisk = !held || opened.file.entryText(*held) != onDisk->entryText(*there);
@@ -210,7 +264,7 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
     const std::optional<core::yaml::Entry> target = base.find(entry);
     if (!target) {
         outcome.refusal = otherEntries(QStringLiteral("文件“%1”中找不到条目“%2”，没有保存。")
-                                           .arg(opened.path, fromUtf8(entry.name)));
+                                           .arg(shownPath(opened.path), fromUtf8(entry.name)));
         return outcome;
     }
     const std::optional<core::yaml::EntryEdits> edits = editsFor(*target, base, changedOnDisk);
@@ -232,14 +286,20 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
         }
         return outcome;
     }
-    document::ConfigFile result = base;
-    if (const std::optional<document::ParseFailure> failure = result.apply(edits->edits)) {
+    std::variant<document::ConfigFile, document::ParseFailure> edited = base.edited(edits->edits);
+    if (const auto *failure = std::get_if<document::ParseFailure>(&edited)) {
         outcome.refusal =
             otherEntries(QStringLiteral("保存后的文件服务器将无法读取（%1），没有保存。")
                              .arg(fromUtf8(document::describe(*failure))));
         return outcome;
     }
-    std::variant<QByteArray, SaveRefusal> bytes = encodeText(result.text(), encoding, texts);
+    document::ConfigFile &result = std::get<document::ConfigFile>(edited);
+    // A UTF-8 file is written from the held text itself: a copy of a large file costs as much
+    // as writing it.
+    std::variant<QByteArray, SaveRefusal> bytes =
+        encoding == FileEncoding::Utf8
+            ? QByteArray::fromRawData(result.text().data(), qsizetype(result.text().size()))
+            : encodeText(result.text(), encoding, texts);
     if (auto *refusal = std::get_if<SaveRefusal>(&bytes)) {
         outcome.refusal = *refusal;
         return outcome;
@@ -249,9 +309,9 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
         outcome.refusal = refusal;
         return outcome;
     }
+    opened.fingerprint = fingerprintFor(encoding, std::get<QByteArray>(bytes));
     opened.file = std::move(result);
     opened.encoding = encoding;
-    opened.fingerprint = fingerprintOf(std::get<QByteArray>(bytes));
     entry = opened.file.nameOf(opened.file.entries().at(index));
     outcome.written = true;
     return outcome;
@@ -262,22 +322,13 @@ NewEntryOutcome saveNewEntry(const OutputFolder &output, const QString &folder,
                              const std::string &crlfEntry,
                              const std::vector<core::NamedText> &texts, core::TargetServer target) {
     NewEntryOutcome outcome;
-    if (std::optional<SaveRefusal> refusal = refuseConfigPath(output, folder, fileName)) {
-        outcome.refusal = refusal;
+    std::variant<ConfigFileLocation, SaveRefusal> located =
+        locateConfigFile(output, folder, fileName);
+    if (auto *refusal = std::get_if<SaveRefusal>(&located)) {
+        outcome.refusal = std::move(*refusal);
         return outcome;
     }
-    const std::optional<QString> base = outputFolderPath(output);
-    if (!base) {
-        outcome.refusal = SaveRefusal{
-            SaveRefusal::Kind::NoWorkingDirectory,
-            QStringLiteral(
-                "程序所在的文件夹已不存在，无法保存配置，请在存在的文件夹中重新打开程序！")};
-        return outcome;
-    }
-    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-    const QString folderPath = hostPath({*base, folder});
-    const QString path =
-        hostPath({folderPath, hostPath(fileName.split(separators)) + QStringLiteral(".yml")});
+    const auto &[folderPath, path] = std::get<ConfigFileLocation>(located);
 
     // A copy comes in the line ends of the file it was in; a new file has CR LF.
     std::string text = document::inLineEndsOf(crlfEntry, {});
@@ -324,8 +375,9 @@ NewEntryOutcome saveNewEntry(const OutputFolder &output, const QString &folder,
         if (written.tree().scalar(written.text(), entry.key) == identifier)
             ++occurrence;
     outcome.entry = {identifier, occurrence > 0 ? occurrence - 1 : 0};
-    outcome.file = OpenedFile{path, target, encoding, fingerprintOf(std::get<QByteArray>(bytes)),
-                              std::move(written)};
+    outcome.file =
+        OpenedFile{path, target, encoding, fingerprintFor(encoding, std::get<QByteArray>(bytes)),
+                   std::move(written)};
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,7 +51,9 @@ struct OpenedFile {
     QString path;
     core::TargetServer target = core::TargetServer::Mm5; // the server it was read for
     FileEncoding encoding = FileEncoding::Utf8;
-    QByteArray fingerprint; // of the bytes as last read or written
+    // Of a GBK file's bytes as last read or written, to tell a change on disk; a UTF-8 file's
+    // text is its bytes.
+    std::uint64_t fingerprint = 0;
     document::ConfigFile file;
 };
 

@@ -18,19 +18,7 @@ std::optional<QString> outputFolderPath(const OutputFolder &output) {
 }
 
 QString mobsFolderName(const OutputFolder &output) {
-    const QString documented = QStringLiteral("Mobs");
-    const std::optional<QString> base = outputFolderPath(output);
-    if (!base)
-        return documented;
-    // Listed rather than asked for by name: a file system that ignores case would say yes to
-    // either name.
-    const QStringList folders = QDir(*base).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    if (folders.contains(documented))
-        return documented;
-    for (const QString &folder : folders)
-        if (folder.compare(documented, Qt::CaseInsensitive) == 0)
-            return folder;
-    return documented;
+    return kindFolderName(output, QStringLiteral("Mobs"));
 }
 
 void createOutputFolders(const OutputFolder &output) {
@@ -41,6 +29,22 @@ void createOutputFolders(const OutputFolder &output) {
         createFolder(*base);
     for (const QString &folder : {mobsFolderName(output), QStringLiteral("Items")})
         createFolder(hostPath({*base, folder}));
+}
+
+QString kindFolderName(const OutputFolder &output, const QString &name) {
+    const std::optional<QString> base = outputFolderPath(output);
+    if (!base)
+        return name;
+    // Listed rather than asked for by name: a file system that ignores case would say yes to
+    // either name. Of two folders that differ in case only, the one named as documented.
+    const QStringList children =
+        QDir(*base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (children.contains(name))
+        return name;
+    for (const QString &child : children)
+        if (child.compare(name, Qt::CaseInsensitive) == 0)
+            return child;
+    return name;
 }
 
 } // namespace storage

@@ -28,4 +28,9 @@ QString mobsFolderName(const OutputFolder &output);
 // folder is never made: one that has gone is told by the save, not silently made anew.
 void createOutputFolders(const OutputFolder &output);
 
+// The name of the folder below the output folder that holds one kind of config ("Skills"): a
+// folder of that name already there in another case ("skills") keeps its spelling, since the
+// server reads either.
+QString kindFolderName(const OutputFolder &output, const QString &name);
+
 } // namespace storage

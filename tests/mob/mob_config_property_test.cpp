@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/yaml_tree.h"
+#include "document/config_file.h"
 #include "mob/mob_config.h"
 #include "mob/mob_entry.h"
 #include "support/line_ends.h"
@@ -177,9 +177,9 @@ TEST(MobConfigProperty, RandomSheetsKeepEveryPromiseOfTheText) {
     }
 }
 
-// A file Veltrane wrote, opened and saved without a change, keeps its bytes: saving it edits
-// nothing, what the sheet cannot hold (option keys no list knows) included.
-TEST(MobConfigProperty, RandomSheetsOpenedAndSavedUnchangedKeepTheirBytes) {
+// A file Veltrane wrote, opened and saved without a change, is left alone: the sheet read from
+// it asks for no edit.
+TEST(MobConfigProperty, RandomSheetsOpenedAndSavedUnchangedAskForNoEdit) {
     Random random(11);
     for (int run = 0; run < 600; ++run) {
         const MobSheet sheet = randomSheet(random);
@@ -189,10 +189,9 @@ TEST(MobConfigProperty, RandomSheetsOpenedAndSavedUnchangedKeepTheirBytes) {
         if (!written.ready())
             continue;
         SCOPED_TRACE("run " + std::to_string(run) + ", text:\n" + written.text);
-        auto parsed = core::yaml::parse(written.text);
-        ASSERT_TRUE(std::holds_alternative<core::yaml::Tree>(parsed));
-        const core::yaml::Tree &tree = std::get<core::yaml::Tree>(parsed);
-        const core::yaml::Entry entry = core::yaml::entriesOf(written.text, tree).at(0);
+        const auto parsed = document::ConfigFile::parse(written.text);
+        ASSERT_TRUE(std::holds_alternative<document::ConfigFile>(parsed));
+        const core::yaml::Entry entry = std::get<document::ConfigFile>(parsed).entries().front();
         const mob::MobEntry read = mob::readMobEntry(entry, target);
         const core::yaml::EntryEdits edits =
             mob::mobEntryEdits(entry, read.sheet, read.entityTypeKey, target);

@@ -13,8 +13,8 @@
 
 namespace {
 
-using mob::ArgumentType;
 using mob::SkillArgument;
+using skill::ValueKind;
 
 std::string lowered(std::string_view text) {
     std::string out(text);
@@ -27,19 +27,21 @@ std::string lowered(std::string_view text) {
 std::string sampleValue(const SkillArgument &argument) {
     if (!argument.defaultValue.empty())
         return std::string(argument.defaultValue);
-    switch (argument.type) {
-    case ArgumentType::Number:
+    switch (argument.kind) {
+    case ValueKind::Number:
         return "2.5";
-    case ArgumentType::Integer:
+    case ValueKind::Integer:
         return "3";
-    case ArgumentType::YesNo:
+    case ValueKind::YesNo:
         return "true";
-    case ArgumentType::Choice:
-        return std::string(mob::listEntries(argument.choices).back());
-    case ArgumentType::Text:
+    case ValueKind::Choice:
+        return std::string(skill::commaEntries(argument.choices).back());
+    case ValueKind::Text:
         return "Sample_Skill";
+    default:
+        ADD_FAILURE() << "no catalogue of skill lines uses this kind";
+        return {};
     }
-    return {};
 }
 
 // Composes, expects a line in the plugin's syntax and keeps it in composed, for the server's
@@ -80,13 +82,13 @@ void expectWellFormedArguments(std::string_view owner, std::size_t count, const 
         SCOPED_TRACE(std::string(owner) + " " + std::string(argument.name));
         EXPECT_FALSE(argument.name.empty());
         EXPECT_TRUE(spellings.insert(lowered(argument.name)).second);
-        for (const std::string_view alias : mob::listEntries(argument.aliases)) {
+        for (const std::string_view alias : skill::commaEntries(argument.aliases)) {
             EXPECT_FALSE(alias.empty());
             EXPECT_TRUE(spellings.insert(lowered(alias)).second) << alias;
         }
-        const auto choices = mob::listEntries(argument.choices);
-        EXPECT_EQ(argument.type == ArgumentType::Choice, !choices.empty());
-        if (argument.type == ArgumentType::Choice && !argument.defaultValue.empty()) {
+        const auto choices = skill::commaEntries(argument.choices);
+        EXPECT_EQ(argument.kind == ValueKind::Choice, !choices.empty());
+        if (argument.kind == ValueKind::Choice && !argument.defaultValue.empty()) {
             EXPECT_NE(std::find(choices.begin(), choices.end(), argument.defaultValue),
                       choices.end());
         }

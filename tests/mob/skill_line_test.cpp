@@ -359,6 +359,135 @@ INSTANTIATE_TEST_SUITE_P(
                   {.freeMechanic = "message{m=\"hi}"},
                   "自定义技能的双引号不成对！"}));
 
+// A metaskill's lines run when it is cast: no trigger, and "delay <ticks>" pauses the rest.
+TEST(SkillLineInMetaskill, DelaysAndRefusesTriggers) {
+    using mob::SkillHolder;
+    const std::string delayWarning = "延迟必须是不小于0的整数(tick)，例如 20！";
+    const struct {
+        const char *what;
+        SkillLine line;
+        SkillHolder holder;
+        RowOutcome outcome;
+    } cases[] = {
+        {"delay", {.delayTicks = "20"}, SkillHolder::Metaskill, RowOutcome::add("delay 20")},
+        {"full-width delay",
+         {.delayTicks = " ０２０ "},
+         SkillHolder::Metaskill,
+         RowOutcome::add("delay 20")},
+        {"no pause", {.delayTicks = "0"}, SkillHolder::Metaskill, RowOutcome::add("delay 0")},
+        {"largest int",
+         {.delayTicks = "2147483647"},
+         SkillHolder::Metaskill,
+         RowOutcome::add("delay 2147483647")},
+        {"delay beyond an int",
+         {.delayTicks = "2147483648"},
+         SkillHolder::Metaskill,
+         RowOutcome::warn(delayWarning)},
+        {"fraction of a tick",
+         {.delayTicks = "1.5"},
+         SkillHolder::Metaskill,
+         RowOutcome::warn(delayWarning)},
+        {"negative delay",
+         {.delayTicks = "-1"},
+         SkillHolder::Metaskill,
+         RowOutcome::warn(delayWarning)},
+        {"empty delay", {.delayTicks = ""}, SkillHolder::Metaskill, RowOutcome::warn(delayWarning)},
+        {"delay in a mob's list",
+         {.delayTicks = "20"},
+         SkillHolder::Mob,
+         RowOutcome::warn("延迟只能用在技能(Skills 文件)中，怪物的技能行请用参数 delay！")},
+        {"trigger in a metaskill",
+         {.mechanic = mechanic("heal"), .trigger = trigger("onAttack")},
+         SkillHolder::Metaskill,
+         RowOutcome::warn("技能(Skills 文件)中的行没有触发条件，请去掉触发条件！")},
+        {"line without trigger",
+         {.mechanic = mechanic("heal"), .targeter = targeter("self"), .chance = "0.5"},
+         SkillHolder::Metaskill,
+         RowOutcome::add("heal @self 0.5")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(mob::composeSkillLine(c.line, c.holder), c.outcome) << c.what;
+}
+
+// Every composed line reads back into fields that compose to it again.
+TEST(SkillLineParse, ComposedLinesReadBackIntoTheirFields) {
+    for (const ComposeCase &c : composeCases) {
+        const SkillLine parsed = mob::parseSkillLine(c.expected, mob::SkillHolder::Mob);
+        EXPECT_EQ(mob::composeSkillLine(parsed), RowOutcome::add(c.expected)) << c.what;
+        EXPECT_TRUE(parsed.freeMechanic.empty() || c.line.mechanic == std::nullopt) << c.what;
+    }
+}
+
+TEST(SkillLineParse, ReadsFieldsOrKeepsTheTextWhole) {
+    using mob::SkillHolder;
+    const auto whole = [](std::string text) { return SkillLine{.freeMechanic = std::move(text)}; };
+    const struct {
+        const char *text;
+        SkillHolder holder;
+        SkillLine expected;
+    } cases[] = {
+        {"skill:FireRing",
+         SkillHolder::Mob,
+         {.mechanic = mechanic("skill"), .arguments = {{argument("skill", "skill"), "FireRing"}}}},
+        {"  SKILL{S=FireRing} @Self ~ONATTACK ",
+         SkillHolder::Mob,
+         {.mechanic = mechanic("skill"),
+          .arguments = {{argument("skill", "skill"), "FireRing"}},
+          .targeter = targeter("self"),
+          .trigger = trigger("onAttack")}},
+        {"damage{a=10;repeat=2} @PlayersInRadius{r=5} ~onTimer:40 <50% 0.2",
+         SkillHolder::Mob,
+         {.mechanic = mechanic("damage"),
+          .arguments = {{argument("damage", "amount"), "10"}, {argument("damage", "repeat"), "2"}},
+          .targeter = targeter("PlayersInRadius"),
+          .targeterOptions = {{option("PlayersInRadius", "radius"), "5"}},
+          .trigger = trigger("onTimer"),
+          .triggerValue = "40",
+          .healthModifier = "<50%",
+          .chance = "0.2"}},
+        {"delay 20", SkillHolder::Metaskill, {.delayTicks = "20"}},
+        // What the catalogue lacks stays as it is written, the rest still as fields.
+        {"damage{amount=10;glow=true} @target",
+         SkillHolder::Mob,
+         {.freeMechanic = "damage{amount=10;glow=true}", .targeter = targeter("target")}},
+        {"myplugin:boom @self 0.5",
+         SkillHolder::Metaskill,
+         {.freeMechanic = "myplugin:boom", .targeter = targeter("self"), .chance = "0.5"}},
+        {"delay 20", SkillHolder::Mob, whole("delay 20")},
+        {"delay{ticks=<caster.var.x>}", SkillHolder::Metaskill,
+         whole("delay{ticks=<caster.var.x>}")},
+        {"heal ~onAttack", SkillHolder::Metaskill, whole("heal ~onAttack")},
+        {"heal @NearestEnemy", SkillHolder::Mob, whole("heal @NearestEnemy")},
+        {"heal ~onWhatever", SkillHolder::Mob, whole("heal ~onWhatever")},
+        {"heal ~onAttack:5", SkillHolder::Mob, whole("heal ~onAttack:5")},
+        {"heal @self 0.5 extra", SkillHolder::Mob, whole("heal @self 0.5 extra")},
+        {"damage{amount=ten}", SkillHolder::Mob, whole("damage{amount=ten}")},
+        {"heal 1.5", SkillHolder::Mob, whole("heal 1.5")},
+        {"damage{amount=1;a=2}", SkillHolder::Mob, {.freeMechanic = "damage{amount=1;a=2}"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(mob::parseSkillLine(c.text, c.holder), c.expected) << c.text;
+}
+
+TEST(SkillLineCasts, NamesTheMetaskillsALineCasts) {
+    using Names = std::vector<std::string>;
+    const struct {
+        const char *text;
+        Names names;
+    } cases[] = {
+        {"skill{s=FireRing} @self", {"FireRing"}},
+        {"skill:IceRing", {"IceRing"}},
+        {"sudoskill{s=Boom;target=@self}", {"Boom"}},
+        {"randomskill{s=A, B,,C}", {"A", "B", "C"}},
+        {"skill{s=<caster.var.next>}", {}},
+        {"damage{amount=10}", {}},
+        {"myplugin:skill{s=Other}", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(mob::castMetaskills(mob::parseSkillLine(c.text, mob::SkillHolder::Mob)), c.names)
+            << c.text;
+}
+
 TEST(SkillLineRows, IndexesPastTheCataloguesGiveNothing) {
     EXPECT_EQ(mob::composeSkillLine({.mechanic = mob::mechanics.size()}), RowOutcome::nothing());
     EXPECT_EQ(mob::composeSkillLine(

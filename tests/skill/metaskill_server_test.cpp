@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "document/config_file.h"
 #include "skill/condition_catalogue.h"
 #include "skill/condition_line.h"
+#include "skill/keyed_entry.h"
 #include "skill/metaskill_keys.h"
 #include "support/server_reader.h"
 
@@ -88,6 +91,43 @@ TEST(MetaskillServerRead, EveryComposedConditionReadsBack) {
         EXPECT_EQ(leaf->type, "string");
         EXPECT_EQ(leaf->value, sheet.conditionRows[i].text);
     }
+}
+
+// An opened metaskill edited in place reads back with the values as typed, next to the keys it
+// had.
+TEST(MetaskillServerRead, EditedEntryReadsBackTyped) {
+    SKIP_WITHOUT_SERVER_READER();
+    const std::string text = "FireRing:\r\n  Skills:\r\n  - heal # first\r\n  Variables:\r\n"
+                             "    x: 1\r\n";
+    auto file = std::get<document::ConfigFile>(document::ConfigFile::parse(text));
+    const core::yaml::Entry entry = file.entries().at(0);
+    skill::MetaskillSheet sheet = skill::readKeyedEntry(entry, skill::metaskillKeys).sheet;
+    sheet.cooldown = "０.5";
+    sheet.cancelIfNoTargets = "否";
+    sheet.conditionRows = {{"health{h=<50%} true"}};
+    sheet.skillRows.push_back({"message{m=\"<caster.name>: 火\"} @PlayersInRadius{r=20}"});
+    sheet.skillRows.push_back({"delay 20"});
+    const core::yaml::EntryEdits edits =
+        skill::metaskillEntryEdits(entry, sheet, core::TargetServer::Mm5);
+    ASSERT_TRUE(edits.ready()) << edits.warning;
+    ASSERT_FALSE(file.apply(edits.edits));
+    const testsupport::ServerTree tree =
+        testsupport::readAsServer(file.text(), testsupport::ServerCharset::Utf8);
+    ASSERT_TRUE(tree.loaded()) << tree.error;
+    const std::vector<Entry> expected = {
+        {"FireRing", "section", "5"},
+        {"FireRing.Skills", "list", "3"},
+        {"FireRing.Skills[0]", "string", "heal"},
+        {"FireRing.Skills[1]", "string", "message{m=\"<caster.name>: 火\"} @PlayersInRadius{r=20}"},
+        {"FireRing.Skills[2]", "string", "delay 20"},
+        {"FireRing.Variables", "section", "1"},
+        {"FireRing.Variables.x", "int", "1"},
+        {"FireRing.CancelIfNoTargets", "bool", "false"},
+        {"FireRing.Conditions", "list", "1"},
+        {"FireRing.Conditions[0]", "string", "health{h=<50%} true"},
+        {"FireRing.Cooldown", "double", "0.5"},
+    };
+    EXPECT_EQ(entriesOf(tree), expected) << tree.dump() << file.text();
 }
 
 } // namespace

@@ -238,14 +238,14 @@ TEST(FileReading, SizesReadAsPeopleWriteThem) {
         EXPECT_EQ(storage::sizeForPeople(bytes), QString::fromUtf8(shown)) << bytes;
 }
 
-TEST(ConfigReading, AFileThatCannotBeReadIsTheRefusalsText) {
+TEST(ConfigOpening, AFileThatCannotBeReadIsTheRefusalsText) {
 #ifdef Q_OS_UNIX
     QTemporaryDir dir;
     const QString path = makeFifo(dir.filePath(QStringLiteral("pipe.yml")));
 #else
     const QString path = QStringLiteral("C:/nonexistent/veltrane.yml");
 #endif
-    const auto read = storage::readConfigFile(path);
+    const auto read = storage::openConfigFile(path, core::TargetServer::Mm5);
     ASSERT_TRUE(std::holds_alternative<QString>(read));
     EXPECT_EQ(std::get<QString>(read), std::get<ReadRefusal>(readWatched(path)).text);
 }

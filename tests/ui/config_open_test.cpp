@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "storage/config_reading.h"
+#include "storage/opened_file.h"
 #include "support/fixtures.h"
 #include "ui/toolkit/file_chooser.h"
 #include "ui/toolkit/message.h"
@@ -47,6 +47,12 @@ class ConfigOpenTest : public GuiTest {
     ui::EntryChoiceDialog *choiceDialog() const {
         return mainWindow()->findChild<ui::EntryChoiceDialog *>(
             QStringLiteral("EntryChoiceDialog"));
+    }
+
+    // A file the server reads as GBK, as the program reads it back.
+    storage::DecodedText savedText(const char *name) const {
+        return std::get<storage::DecodedText>(
+            storage::decodeConfigText(readFile(name), QString(), core::TargetServer::Mm4));
     }
 
     QByteArray fixture(const char *name) const {
@@ -109,6 +115,37 @@ TEST_F(ConfigOpenTest, EscapeLeavesTheSheetAsItWas) {
     EXPECT_EQ(ui::readText(find<QLineEdit>("怪物编号框")), QStringLiteral("Mine"));
 }
 
+// Typing filters the rows by any part of them; the arrow keys and Enter work from the filter box,
+// and a row filtered away is never opened.
+TEST_F(ConfigOpenTest, TheFilterBoxKeepsTheRowsThatHoldWhatIsTyped) {
+    openMainWindow();
+    offer("several_mobs.yml", "MythicMobs/mobs", "crypt.yml");
+    click("超级按钮14");
+    ui::EntryChoiceDialog *dialog = choiceDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto *filter = testsupport::control<QLineEdit>(dialog, "筛选框");
+    auto *list = testsupport::control<QListWidget>(dialog, "列表框1");
+    EXPECT_EQ(dialog->focusWidget(), filter);
+
+    QTest::keyClicks(filter, QStringLiteral("zzz"));
+    EXPECT_TRUE(list->isRowHidden(0) && list->isRowHidden(1));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+
+    filter->clear();
+    QTest::keyClick(filter, Qt::Key_Down);
+    EXPECT_EQ(ui::selectedIndex(list), 1);
+    QTest::keyClick(filter, Qt::Key_Up);
+    EXPECT_EQ(ui::selectedIndex(list), 0);
+
+    QTest::keyClicks(filter, QStringLiteral("KING"));
+    EXPECT_TRUE(list->isRowHidden(0));
+    EXPECT_FALSE(list->isRowHidden(1));
+    EXPECT_EQ(ui::selectedIndex(list), 1);
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(ui::readText(find<QLineEdit>("怪物编号框")), QStringLiteral("SkeletonKing"));
+}
+
 // One entry opens at once; the save keeps the file's GBK bytes, its line ends and comments.
 TEST_F(ConfigOpenTest, AFileWithOneEntryOpensAtOnceAndStaysGbk) {
     openMainWindow();
@@ -119,10 +156,8 @@ TEST_F(ConfigOpenTest, AFileWithOneEntryOpensAtOnceAndStaysGbk) {
     EXPECT_EQ(ui::readText(find<QLineEdit>("编辑框10")), QStringLiteral("IRON_SWORD"));
     type("怪物伤害框", "7");
     click("超级按钮13");
-    const storage::ConfigFileText saved =
-        storage::decodeConfigBytes(readFile("MythicMobs/Mobs/old.yml"));
+    const storage::DecodedText saved = savedText("MythicMobs/Mobs/old.yml");
     EXPECT_EQ(saved.encoding, storage::FileEncoding::Gbk);
-    EXPECT_EQ(saved.lineEnd, core::LineEnd::CrLf);
     EXPECT_NE(saved.text.find("# 旧服务器的怪物\r\n僵尸王:\r\n  Type: ZOMBIE\r\n"),
               std::string::npos)
         << saved.text;
@@ -206,8 +241,7 @@ TEST_F(ConfigOpenTest, UnsavedEditsOfAnOpenedEntryAreAskedAbout) {
     saveAnswers = {ui::SaveAnswer::Save};
     mainWindow()->openConfigFile(path);
     EXPECT_EQ(saveQuestions.size(), 3u);
-    const storage::ConfigFileText saved =
-        storage::decodeConfigBytes(readFile("MythicMobs/Mobs/old.yml"));
+    const storage::DecodedText saved = savedText("MythicMobs/Mobs/old.yml");
     EXPECT_NE(saved.text.find("  Damage: 9\r\n"), std::string::npos) << saved.text;
     EXPECT_EQ(ui::readText(find<QLineEdit>("怪物伤害框")), QStringLiteral("9"));
     EXPECT_TRUE(mainWindow()->close());

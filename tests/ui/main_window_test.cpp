@@ -164,8 +164,7 @@ TEST_F(MainWindowTest, ClearContentKeepsHealthAndEntityType) {
 
 TEST_F(MainWindowTest, InertControlsDoNothing) {
     openMainWindow();
-    for (const char *name : {"超级按钮16", "超级按钮22"})
-        EXPECT_FALSE(find<QPushButton>(name)->isEnabled()) << name;
+    EXPECT_FALSE(find<QPushButton>("超级按钮22")->isEnabled());
 }
 
 TEST_F(MainWindowTest, KeyboardUse) {

@@ -265,10 +265,13 @@ TEST_F(SkillDialogTest, BossSkillsAreSavedAndTheServerReadsThemBack) {
           "1"},
          "summon{type=SkeletonMinion;amount=2} @self ~onDamaged <50% 1"},
     };
+    // FireRing is in no Skills file yet; this boss's author writes it later.
+    answers = {false};
     for (const auto &[skill, line] : skills) {
         enter(dialog, skill);
         clickIn(dialog, "超级按钮1");
     }
+    EXPECT_EQ(questions.size(), 1u);
     EXPECT_TRUE(messages.empty());
     dialog->close();
     click("超级按钮13");

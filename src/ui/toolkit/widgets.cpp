@@ -356,6 +356,24 @@ void listInsertRow(QListWidget *list, int index, const QString &text) {
     list->insertItem(index, item);
 }
 
+void listReplaceRow(QListWidget *list, int index, const QString &text, int tag) {
+    QListWidgetItem *item = list->item(index);
+    if (!item)
+        return;
+    item->setData(heldTextRole, QVariant());
+    item->setText(text);
+    item->setData(tagRole, tag);
+    list->setCurrentRow(index);
+}
+
+void listMoveRow(QListWidget *list, int index, int step) {
+    const int target = index + step;
+    if (index < 0 || index >= list->count() || target < 0 || target >= list->count())
+        return;
+    list->insertItem(target, list->takeItem(index));
+    list->setCurrentRow(target);
+}
+
 void listDeleteRow(QListWidget *list, int index) {
     if (index < 0 || index >= list->count())
         return;
@@ -399,6 +417,7 @@ void onRowsChanged(QListWidget *list, QObject *context, const std::function<void
     const QAbstractItemModel *model = list->model();
     QObject::connect(model, &QAbstractItemModel::rowsInserted, context, changed);
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, context, changed);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, context, changed);
     QObject::connect(model, &QAbstractItemModel::modelReset, context, changed);
 }
 

@@ -102,6 +102,12 @@ void listAddRow(QListWidget *list, const QString &text, int tag);
 // held text, which is what the domain composed, and the list shows the caption.
 void listAddRow(QListWidget *list, const QString &text, int tag, const QString &shown);
 void listInsertRow(QListWidget *list, int index, const QString &text);
+// Puts another text and tag in the row at the index, which stays selected; an index out of range
+// changes nothing.
+void listReplaceRow(QListWidget *list, int index, const QString &text, int tag);
+// Moves the row at the index by step rows (-1 up, 1 down) and keeps it selected; a row that
+// would leave the list stays.
+void listMoveRow(QListWidget *list, int index, int step);
 // -1 or past the end removes nothing; afterwards no row is selected.
 void listDeleteRow(QListWidget *list, int index);
 void listClear(QListWidget *list);
@@ -109,7 +115,8 @@ int listRowCount(const QListWidget *list);
 QString listRowText(const QListWidget *list, int index);
 int listRowTag(const QListWidget *list, int index);
 
-// Calls changed after rows were added to the list or removed from it, while context lives.
+// Calls changed after rows were added to the list, removed from it, moved or given another text,
+// while context lives.
 void onRowsChanged(QListWidget *list, QObject *context, const std::function<void()> &changed);
 
 // All rows, top first, as UTF-8 entries for the domain.

@@ -124,4 +124,26 @@ void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer tar
     openWindow(new EntryChoiceDialog(owner, rows, open), true);
 }
 
+void openNamedConfigEntry(const QString &path, core::TargetServer target, const std::string &name,
+                          const std::function<void(OpenedEntry opened)> &opened) {
+    std::variant<storage::OpenOutcome, QString> read = storage::openConfigFile(path, target);
+    if (const auto *reason = std::get_if<QString>(&read)) {
+        showMessage(*reason, true);
+        return;
+    }
+    storage::OpenOutcome outcome = std::get<storage::OpenOutcome>(std::move(read));
+    std::optional<document::EntryName> found;
+    for (const document::EntrySummary &entry : outcome.file.file.summaries({}))
+        if (entry.name == name)
+            found = document::EntryName{entry.name, entry.sameNameBefore};
+    if (!found) {
+        showMessage(QStringLiteral("文件“%1”中没有名为“%2”的条目。").arg(path, toQString(name)),
+                    true);
+        return;
+    }
+    opened({std::move(outcome.file), *found, {}});
+    if (!outcome.notice.isEmpty())
+        showMessage(outcome.notice, false);
+}
+
 } // namespace ui

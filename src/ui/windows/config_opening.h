@@ -40,6 +40,12 @@ void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer tar
                      std::string_view kindKey,
                      const std::function<void(OpenedEntry opened)> &opened);
 
+// Reads the file and hands the entry of that name to opened, the last of the name when there are
+// several, as the server reads it. A file that cannot be read, or holds no such entry, is told;
+// so is how it was read (GBK, stray bytes).
+void openNamedConfigEntry(const QString &path, core::TargetServer target, const std::string &name,
+                          const std::function<void(OpenedEntry opened)> &opened);
+
 // The question asked before the unsaved edits of a sheet (kind "怪物" or "物品") would be lost:
 // those of the entry opened from a file, or of a new one, named by its identifier if it has one.
 QString unsavedEditsQuestion(const QString &kind, const QString &identifier,

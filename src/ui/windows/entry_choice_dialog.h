@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QString>
@@ -16,6 +17,7 @@
 namespace ui {
 
 struct EntryChoiceControls {
+    QLineEdit *filterBox;
     QListWidget *entryList;
     QPushButton *openButton;
     QPushButton *cancelButton;
@@ -24,7 +26,9 @@ struct EntryChoiceControls {
 inline constexpr WindowSpec entryChoiceSpec = {"Veltrane-选择条目", {360, 300}};
 
 inline constexpr std::array entryChoiceControls = std::to_array<ControlSpec<EntryChoiceControls>>({
-    {ControlKind::ListBox, "列表框1", "", 8, 8, 340, 220, nullptr,
+    {ControlKind::LineEdit, "筛选框", "", 8, 8, 340, 24, nullptr,
+     bind<&EntryChoiceControls::filterBox>},
+    {ControlKind::ListBox, "列表框1", "", 8, 38, 340, 190, nullptr,
      bind<&EntryChoiceControls::entryList>},
     {ControlKind::PushButton, "按钮1", "打开", 200, 236, 70, 24, nullptr,
      bind<&EntryChoiceControls::openButton>},
@@ -32,8 +36,10 @@ inline constexpr std::array entryChoiceControls = std::to_array<ControlSpec<Entr
      bind<&EntryChoiceControls::cancelButton>},
 });
 
-// Lists the entries of a file, one row each in file order, the first selected. Enter, a double
-// click or 打开 hands the selected row to chosen and closes; Esc or 取消 closes without.
+// Lists the entries of a file, one row each in file order, the first selected; what is typed into
+// the filter box keeps the rows that hold it, in any case, and the arrow keys move through them.
+// Enter, a double click or 打开 hands the selected row (its place among all rows) to chosen and
+// closes; Esc or 取消 closes without.
 // Opened modal with openWindow, so it waits for the user without blocking the caller.
 class EntryChoiceDialog : public QWidget {
   public:
@@ -42,6 +48,8 @@ class EntryChoiceDialog : public QWidget {
 
   private:
     void choose();
+    void filter(const QString &text);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     EntryChoiceControls controls_;
     std::function<void(int row)> chosen_;

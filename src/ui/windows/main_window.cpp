@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/main_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 
 #include "mob/drop_types.h"
 #include "mob/mob_config.h"
 #include "storage/files.h"
+#include "storage/folder_names.h"
 #include "storage/settings.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
@@ -51,6 +54,7 @@ MainWindow::MainWindow() {
     connect(c.previewButton, &QPushButton::clicked, this, &MainWindow::onMobPreviewClicked);
     connect(c.openConfigButton, &QPushButton::clicked, this, &MainWindow::onOpenConfigClicked);
     connect(c.itemEditorButton, &QPushButton::clicked, this, &MainWindow::onItemEditorClicked);
+    connect(c.randomSpawnButton, &QPushButton::clicked, this, &MainWindow::onRandomSpawnClicked);
     connect(c.colourCodesButton, &QPushButton::clicked, this, &MainWindow::onColourCodesClicked);
     connect(c.commandListButton, &QPushButton::clicked, this, &MainWindow::onCommandListClicked);
     connect(c.variableListButton, &QPushButton::clicked, this, &MainWindow::onVariableListClicked);
@@ -88,6 +92,8 @@ MainWindow::MainWindow() {
 
 MainWindow::~MainWindow() {
     delete itemWindow_;
+    for (const auto &[kind, window] : entryWindows_)
+        delete window;
 }
 
 std::array<QListWidget *, 5> MainWindow::sheetLists() const {
@@ -163,7 +169,16 @@ void MainWindow::onAiAddClicked() {
 }
 
 void MainWindow::onSkillAddClicked() {
-    openWindow(new SkillDialog(this, controls_.skillList), true);
+    SkillDialogUse use;
+    use.metaskillExists = [this](const std::string &name) {
+        const std::vector<std::string> names =
+            storage::entryNames(texts_.output, folder::Kind::Skill);
+        return std::binary_search(names.begin(), names.end(), name);
+    };
+    use.createMetaskill = [this](const std::string &name) {
+        entryWindow(folder::Kind::Skill)->startNew(toQString(name));
+    };
+    openWindow(new SkillDialog(this, controls_.skillList, std::move(use)), true);
 }
 
 void MainWindow::onMobClearClicked() {
@@ -212,6 +227,19 @@ mob::MobSheet MainWindow::readMobSheet() const {
 
 void MainWindow::onItemEditorClicked() {
     openOrRaise(itemWindow_, [this] { return new ItemWindow(texts_); });
+}
+
+void MainWindow::onRandomSpawnClicked() {
+    entryWindow(folder::Kind::RandomSpawn);
+}
+
+EntryWindow *MainWindow::entryWindow(folder::Kind kind) {
+    const EntryKind *entryKind = entryKindFor(kind);
+    if (!entryKind)
+        return nullptr;
+    QPointer<QWidget> &window = entryWindows_[kind];
+    openOrRaise(window, [this, entryKind] { return new EntryWindow(texts_, *entryKind); });
+    return static_cast<EntryWindow *>(window.data());
 }
 
 void MainWindow::onColourCodesClicked() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -11,9 +12,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "folder/folder_model.h"
 #include "mob/mob_sheet.h"
 #include "storage/settings.h"
 #include "ui/windows/config_opening.h"
+#include "ui/windows/entry_window.h"
 #include "ui/windows/main_window_layout.h"
 #include "ui/windows/shared_texts.h"
 
@@ -24,7 +27,7 @@ namespace ui {
 class MainWindow : public QWidget {
   public:
     MainWindow();
-    ~MainWindow() override; // with the item window, which is no child widget
+    ~MainWindow() override; // with the item and entry windows, which are no child widgets
 
     // A snapshot of the controls that make up the mob config.
     mob::MobSheet readMobSheet() const;
@@ -35,6 +38,9 @@ class MainWindow : public QWidget {
     // At the first start, when no server profile is stored: the one the MythicMobs folder's
     // server tells, or the one the user chooses (in main_window_profile.cpp).
     void askServerOnFirstStart();
+    // The window that edits entries of the kind (skills, drop tables, random spawns), opened or
+    // brought to the front; none for mobs and items, which this window and ItemWindow edit.
+    EntryWindow *entryWindow(folder::Kind kind);
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -51,6 +57,7 @@ class MainWindow : public QWidget {
     void onMobGenerateClicked();
     void onMobPreviewClicked();
     void onItemEditorClicked();
+    void onRandomSpawnClicked();
     void onColourCodesClicked();
     void onCommandListClicked();
     void onVariableListClicked();
@@ -84,6 +91,7 @@ class MainWindow : public QWidget {
     // In main_window_menus.cpp.
     void buildMenus();
     void buildFileMenu();
+    void buildNewMenu(QMenu *file);
     void buildHelpMenu();
     void showRecentFiles(QMenu *menu);
     void onRecentFileChosen(const storage::RecentFile &file);
@@ -125,6 +133,8 @@ class MainWindow : public QWidget {
     QTimer titleTimer_;
     // The reference windows that are not modal, raised again rather than opened twice.
     QPointer<QWidget> itemWindow_, colourCodeWindow_, commandListWindow_, variableListWindow_;
+    // The windows of skills, drop tables and random spawns, one of each kind.
+    std::map<folder::Kind, QPointer<QWidget>> entryWindows_;
 };
 
 } // namespace ui

@@ -59,6 +59,7 @@ struct MainWindowControls {
     QPushButton *variableListButton;
     QPushButton *colourCodesButton;
     QPushButton *languageButton;
+    QPushButton *randomSpawnButton;
     QPushButton *itemEditorButton;
     QPushButton *clearSheetButton;
     QPushButton *previewButton;
@@ -176,7 +177,8 @@ inline constexpr std::array mainWindowControls = std::to_array<ControlSpec<MainW
      bind<&MainWindowControls::colourCodesButton>},
     {ControlKind::PushButton, "超级按钮19", "语言", 208, 24, 50, 24, "分组框8",
      bind<&MainWindowControls::languageButton>},
-    {ControlKind::PushButton, "超级按钮16", "刷怪点", 8, 56, 50, 24, "分组框8", nullptr, true},
+    {ControlKind::PushButton, "超级按钮16", "刷怪点", 8, 56, 50, 24, "分组框8",
+     bind<&MainWindowControls::randomSpawnButton>},
     {ControlKind::PushButton, "超级按钮17", "物品编辑", 72, 56, 50, 24, "分组框8",
      bind<&MainWindowControls::itemEditorButton>},
     {ControlKind::PushButton, "超级按钮22", "附属", 208, 56, 50, 24, "分组框8", nullptr, true},

@@ -54,8 +54,7 @@ QAction *menuAction(QMenu *menu, const char *name, const char *caption,
 
 void MainWindow::buildFileMenu() {
     QMenu *file = menus_.bar->addMenu(QStringLiteral("文件(&F)"));
-    connect(menuAction(file, "新建菜单项", "新建(&N)", QKeySequence(Qt::CTRL | Qt::Key_N)),
-            &QAction::triggered, this, &MainWindow::onMobClearClicked);
+    buildNewMenu(file);
     connect(menuAction(file, "打开菜单项", "打开(&O)…", QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, &MainWindow::onOpenConfigClicked);
     connect(menuAction(file, "保存菜单项", "保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S)),
@@ -80,6 +79,27 @@ void MainWindow::buildFileMenu() {
     file->addSeparator();
     connect(menuAction(file, "退出菜单项", "退出(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::buildNewMenu(QMenu *file) {
+    QMenu *menu = file->addMenu(QStringLiteral("新建(&N)"));
+    menu->setObjectName(QStringLiteral("新建菜单"));
+    connect(menuAction(menu, "新建怪物菜单项", "怪物(&M)", QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, &MainWindow::onMobClearClicked);
+    connect(menuAction(menu, "新建物品菜单项", "物品(&I)"), &QAction::triggered, this,
+            &MainWindow::onItemEditorClicked);
+    const struct {
+        folder::Kind kind;
+        const char *name;
+        const char *caption;
+    } entries[] = {
+        {folder::Kind::Skill, "新建技能菜单项", "技能(&S)"},
+        {folder::Kind::DropTable, "新建掉落表菜单项", "掉落表(&D)"},
+        {folder::Kind::RandomSpawn, "新建随机刷怪菜单项", "随机刷怪(&R)"},
+    };
+    for (const auto &entry : entries)
+        connect(menuAction(menu, entry.name, entry.caption), &QAction::triggered, this,
+                [this, kind = entry.kind] { entryWindow(kind)->startNew({}); });
 }
 
 void MainWindow::showRecentFiles(QMenu *menu) {

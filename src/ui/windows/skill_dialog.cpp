@@ -7,9 +7,8 @@
 #include <optional>
 #include <string>
 
-#include <QGridLayout>
-
 #include "core/yaml_scalar.h"
+#include "ui/toolkit/message.h"
 #include "ui/toolkit/outcome_message.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/toolkit/window_layout.h"
@@ -33,7 +32,8 @@ constexpr auto skillDialogControls = std::to_array<ControlSpec<Controls>>({
     {ControlKind::ComboBox, "组合框2", "", 84, 270, 300, 22, nullptr, bind<&Controls::targeterBox>},
     {ControlKind::GroupBox, "分组框2", "目标选项", 8, 298, 580, 100},
     {ControlKind::ScrollBox, "滚动框2", "", 8, 20, 564, 72, "分组框2", bind<&Controls::optionBox>},
-    {ControlKind::Label, "透明标签4", "触发条件:", 8, 410, 72, 16},
+    {ControlKind::Label, "透明标签4", "触发条件:", 8, 410, 72, 16, nullptr,
+     bind<&Controls::triggerLabel>},
     {ControlKind::ComboBox, "组合框3", "", 84, 408, 260, 22, nullptr, bind<&Controls::triggerBox>},
     {ControlKind::Label, "透明标签5", "触发参数:", 352, 410, 64, 16, nullptr,
      bind<&Controls::triggerValueLabel>},
@@ -49,28 +49,8 @@ constexpr auto skillDialogControls = std::to_array<ControlSpec<Controls>>({
      bind<&Controls::addButton>},
 });
 
-QString typeName(mob::ArgumentType type) {
-    switch (type) {
-    case mob::ArgumentType::Number:
-        return QStringLiteral("数字");
-    case mob::ArgumentType::Integer:
-        return QStringLiteral("整数");
-    case mob::ArgumentType::Text:
-        return QStringLiteral("文本");
-    case mob::ArgumentType::YesNo:
-        return QStringLiteral("是/否");
-    case mob::ArgumentType::Choice:
-        return QStringLiteral("选项");
-    }
-    return {};
-}
-
-// What a blank field stands for: the documented default, or the plugin's own choice.
-QString blankMeaning(const mob::SkillArgument &argument) {
-    return argument.defaultValue.empty()
-               ? QStringLiteral("不填写")
-               : QStringLiteral("默认 %1").arg(toQString(argument.defaultValue));
-}
+// The one field of the delay row of a metaskill's dialog.
+constexpr skill::Parameter delayParameters[] = {{"ticks", "", skill::ValueKind::Integer, ""}};
 
 QString mechanicCaption(const mob::Mechanic &mechanic) {
     QString caption =
@@ -93,29 +73,19 @@ std::optional<std::size_t> chosenRow(const QComboBox *box) {
     return row < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(row));
 }
 
-std::string fieldText(const ArgumentField &field) {
-    if (field.edit)
-        return readText(field.edit).toStdString();
-    const int row = selectedIndex(field.choice);
-    return row > 0 ? comboRowText(field.choice, row).toStdString() : std::string();
-}
-
-std::map<std::size_t, std::string> filledValues(const std::vector<ArgumentField> &fields) {
-    std::map<std::size_t, std::string> values;
-    for (const ArgumentField &field : fields)
-        if (std::string text = fieldText(field); !text.empty())
-            values[field.index] = std::move(text);
-    return values;
-}
-
 } // namespace
 
-SkillDialog::SkillDialog(QWidget *owner, QListWidget *skillList)
-    : QWidget(owner), skillList_(skillList) {
+SkillDialog::SkillDialog(QWidget *owner, QListWidget *skillList, SkillDialogUse use)
+    : QWidget(owner), skillList_(skillList), use_(std::move(use)) {
     setObjectName(QStringLiteral("SkillDialog"));
     setUpWindow(this, skillDialogSpec);
     controls_ = buildControls<Controls>(this, skillDialogControls);
     const Controls &c = controls_;
+    const bool metaskill = use_.holder == mob::SkillHolder::Metaskill;
+    if (metaskill) {
+        comboAddRow(c.mechanicBox, QStringLiteral("延迟 (delay)"));
+        mechanicOffset_ = 1;
+    }
     for (const mob::Mechanic &mechanic : mob::mechanics)
         comboAddRow(c.mechanicBox, mechanicCaption(mechanic));
     for (const mob::Targeter &targeter : mob::targeters)
@@ -132,6 +102,17 @@ SkillDialog::SkillDialog(QWidget *owner, QListWidget *skillList)
     c.healthEdit->setPlaceholderText(QStringLiteral("如 <50%、>500、=30%-50%"));
     c.chanceEdit->setPlaceholderText(QStringLiteral("0 到 1，如 0.5"));
     c.previewBox->setReadOnly(true);
+    // A metaskill's lines run when it is cast: they have no trigger.
+    for (QWidget *trigger : std::initializer_list<QWidget *>{
+             c.triggerLabel, c.triggerBox, c.triggerValueLabel, c.triggerValueEdit})
+        ui::setVisible(trigger, !metaskill);
+    if (metaskill)
+        setWindowTitle(QStringLiteral("Veltrane-添加技能行"));
+    if (use_.editedRow) {
+        writeText(c.addButton, QStringLiteral("确定"));
+        setWindowTitle(metaskill ? QStringLiteral("Veltrane-修改技能行")
+                                 : QStringLiteral("Veltrane-修改技能"));
+    }
 
     connect(c.mechanicBox, &QComboBox::currentTextChanged, this, &SkillDialog::onMechanicChanged);
     connect(c.targeterBox, &QComboBox::currentTextChanged, this, &SkillDialog::onTargeterChanged);
@@ -144,86 +125,42 @@ SkillDialog::SkillDialog(QWidget *owner, QListWidget *skillList)
     onMechanicChanged();
     onTargeterChanged();
     onTriggerChanged();
+    if (use_.editedRow)
+        showLine(mob::parseSkillLine(toDomainText(listRowText(skillList_, *use_.editedRow)),
+                                     use_.holder));
 }
 
-std::vector<ArgumentField>
-SkillDialog::buildFields(QScrollArea *box, QWidget *before, const QString &namePrefix,
-                         const std::vector<const mob::SkillArgument *> &arguments) {
-    auto *page = new QWidget;
-    auto *grid = new QGridLayout(page);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
-    std::vector<ArgumentField> fields;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const mob::SkillArgument &argument = *arguments[i];
-        const QString name = toQString(argument.name);
-        auto *label = new QLabel(name + QStringLiteral(":"), page);
-        label->setObjectName(namePrefix + QStringLiteral("标签-") + name);
-        QString tip = typeName(argument.type);
-        if (!argument.aliases.empty())
-            tip += QStringLiteral("，别名 %1").arg(toQString(argument.aliases));
-        setBalloonTip(label, tip);
-        ArgumentField field{i, nullptr, nullptr};
-        QWidget *widget = nullptr;
-        if (argument.type == mob::ArgumentType::YesNo ||
-            argument.type == mob::ArgumentType::Choice) {
-            field.choice = new QComboBox(page);
-            comboAddRow(field.choice, blankMeaning(argument));
-            if (argument.type == mob::ArgumentType::YesNo) {
-                comboAddRow(field.choice, QStringLiteral("true"));
-                comboAddRow(field.choice, QStringLiteral("false"));
-            } else {
-                for (const std::string_view choice : mob::listEntries(argument.choices))
-                    comboAddRow(field.choice, toQString(choice));
-            }
-            setSelectedIndex(field.choice, 0);
-            connect(field.choice, &QComboBox::currentIndexChanged, this,
-                    &SkillDialog::showComposedLine);
-            widget = field.choice;
-        } else {
-            field.edit = new QLineEdit(page);
-            field.edit->setPlaceholderText(blankMeaning(argument) + QStringLiteral(" (") +
-                                           typeName(argument.type) + QStringLiteral(")"));
-            connect(field.edit, &QLineEdit::textChanged, this, &SkillDialog::showComposedLine);
-            pressOnEnter(field.edit, controls_.addButton);
-            widget = field.edit;
-        }
-        widget->setObjectName(namePrefix + QStringLiteral("-") + name);
-        widget->setAccessibleName(name);
-        setBalloonTip(widget, tip);
-        label->setBuddy(widget);
-        // Two arguments side by side.
-        const int row = static_cast<int>(i / 2);
-        const int column = static_cast<int>(i % 2) * 2;
-        grid->addWidget(label, row, column);
-        grid->addWidget(widget, row, column + 1);
-        fields.push_back(field);
-    }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(static_cast<int>((arguments.size() + 1) / 2), 1);
-    box->setWidget(page); // deletes the page of the previous choice
-    // Fields made now would come last in the Tab order, after 添加.
-    for (const ArgumentField &field : fields) {
-        QWidget *widget = field.edit ? static_cast<QWidget *>(field.edit) : field.choice;
-        QWidget::setTabOrder(before, widget);
-        before = widget;
-    }
-    return fields;
+std::optional<std::size_t> SkillDialog::chosenMechanic() const {
+    const int row = selectedIndex(controls_.mechanicBox) - mechanicOffset_;
+    return row < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(row));
+}
+
+bool SkillDialog::delayChosen() const {
+    return mechanicOffset_ > 0 && selectedIndex(controls_.mechanicBox) == 0;
 }
 
 void SkillDialog::onMechanicChanged() {
-    const std::optional<std::size_t> row = chosenRow(controls_.mechanicBox);
-    if (row != shownMechanic_) {
-        shownMechanic_ = row;
-        std::vector<const mob::SkillArgument *> arguments;
-        if (row)
-            for (std::size_t i = 0; i < mob::argumentCount(mob::mechanics[*row]); ++i)
-                arguments.push_back(&mob::argumentAt(mob::mechanics[*row], i));
-        argumentFields_ = buildFields(controls_.argumentBox, controls_.freeMechanicEdit,
-                                      QStringLiteral("参数框"), arguments);
+    const Controls &c = controls_;
+    const int row = selectedIndex(c.mechanicBox);
+    if (row != shownMechanicRow_.value_or(-2)) {
+        shownMechanicRow_ = row;
+        std::vector<mob::SkillArgument> arguments;
+        if (delayChosen())
+            arguments.assign(std::begin(delayParameters), std::end(delayParameters));
+        else if (const std::optional<std::size_t> mechanic = chosenMechanic())
+            arguments = mob::argumentsOf(mob::mechanics[*mechanic]);
+        argumentFields_ =
+            buildParameterFields(c.argumentBox, c.freeMechanicEdit, QStringLiteral("参数框"),
+                                 arguments, c.addButton, [this] { showComposedLine(); });
+        if (delayChosen())
+            argumentFields_[0].edit->setPlaceholderText(
+                QStringLiteral("必填，如 20（20 tick 为 1 秒）"));
     }
+    // A delay is the whole line: nothing else of it is written.
+    const bool delay = delayChosen();
+    for (QWidget *part : std::initializer_list<QWidget *>{c.freeMechanicEdit, c.targeterBox,
+                                                          c.optionBox, c.healthEdit, c.chanceEdit})
+        part->setEnabled(!delay);
     showComposedLine();
 }
 
@@ -231,12 +168,11 @@ void SkillDialog::onTargeterChanged() {
     const std::optional<std::size_t> row = chosenRow(controls_.targeterBox);
     if (row != shownTargeter_) {
         shownTargeter_ = row;
-        std::vector<const mob::SkillArgument *> options;
-        if (row)
-            for (const mob::SkillArgument &option : mob::targeters[*row].options)
-                options.push_back(&option);
-        optionFields_ = buildFields(controls_.optionBox, controls_.targeterBox,
-                                    QStringLiteral("目标选项框"), options);
+        const std::span<const mob::SkillArgument> options =
+            row ? mob::targeters[*row].options : std::span<const mob::SkillArgument>();
+        optionFields_ = buildParameterFields(controls_.optionBox, controls_.targeterBox,
+                                             QStringLiteral("目标选项框"), options,
+                                             controls_.addButton, [this] { showComposedLine(); });
     }
     showComposedLine();
 }
@@ -263,28 +199,59 @@ void SkillDialog::onTriggerChanged() {
     showComposedLine();
 }
 
+void SkillDialog::showLine(const mob::SkillLine &line) {
+    const Controls &c = controls_;
+    if (line.delayTicks) {
+        setSelectedIndex(c.mechanicBox, 0);
+        showValues(argumentFields_, delayParameters, {{0, *line.delayTicks}});
+        return;
+    }
+    if (line.mechanic) {
+        setSelectedIndex(c.mechanicBox, static_cast<int>(*line.mechanic) + mechanicOffset_);
+        showValues(argumentFields_, mob::argumentsOf(mob::mechanics[*line.mechanic]),
+                   line.arguments);
+    }
+    writeText(c.freeMechanicEdit, toQString(line.freeMechanic));
+    if (line.targeter) {
+        setSelectedIndex(c.targeterBox, static_cast<int>(*line.targeter));
+        showValues(optionFields_, mob::targeters[*line.targeter].options, line.targeterOptions);
+    }
+    if (line.trigger) {
+        setSelectedIndex(c.triggerBox, static_cast<int>(*line.trigger));
+        writeText(c.triggerValueEdit, toQString(line.triggerValue));
+    }
+    writeText(c.healthEdit, toQString(line.healthModifier));
+    writeText(c.chanceEdit, toQString(line.chance));
+}
+
 mob::SkillLine SkillDialog::readSkillLine() const {
     const Controls &c = controls_;
     mob::SkillLine line;
+    if (delayChosen()) {
+        line.delayTicks = filledValues(argumentFields_)[0];
+        return line;
+    }
     const QString free = readText(c.freeMechanicEdit);
     if (free.trimmed().isEmpty()) {
-        line.mechanic = shownMechanic_;
+        line.mechanic = chosenMechanic();
         line.arguments = filledValues(argumentFields_);
     } else {
-        line.freeMechanic = free.toStdString();
+        line.freeMechanic = toDomainText(free);
     }
     line.targeter = shownTargeter_;
     line.targeterOptions = filledValues(optionFields_);
-    line.trigger = chosenRow(c.triggerBox);
-    line.triggerValue = readText(c.triggerValueEdit).toStdString();
-    line.healthModifier = readText(c.healthEdit).toStdString();
-    line.chance = readText(c.chanceEdit).toStdString();
+    if (use_.holder == mob::SkillHolder::Mob) {
+        line.trigger = chosenRow(c.triggerBox);
+        line.triggerValue = toDomainText(readText(c.triggerValueEdit));
+    }
+    line.healthModifier = toDomainText(readText(c.healthEdit));
+    line.chance = toDomainText(readText(c.chanceEdit));
     return line;
 }
 
 void SkillDialog::showComposedLine() {
-    const mob::RowOutcome outcome = mob::composeSkillLine(readSkillLine());
-    // As the mob file will hold it, quotes included.
+    const mob::RowOutcome outcome = mob::composeSkillLine(readSkillLine(), use_.holder);
+    // As the file will hold it, quotes included.
     const QString shown =
         outcome.row ? QStringLiteral("- ") + toQString(core::yamlScalar(outcome.row->text))
                     : QString::fromStdString(outcome.warning);
@@ -292,8 +259,28 @@ void SkillDialog::showComposedLine() {
 }
 
 void SkillDialog::onSkillAddClicked() {
-    if (const auto line = rowToPlace(mob::composeSkillLine(readSkillLine())))
-        listAddRow(skillList_, toQString(line->text), 0);
+    const mob::SkillLine line = readSkillLine();
+    const std::optional<core::ListEntry> row = rowToPlace(mob::composeSkillLine(line, use_.holder));
+    if (!row)
+        return;
+    if (use_.editedRow)
+        listReplaceRow(skillList_, *use_.editedRow, toQString(row->text), 0);
+    else
+        listAddRow(skillList_, toQString(row->text), 0);
+    offerMissingMetaskills(line);
+    if (use_.editedRow)
+        close();
+}
+
+void SkillDialog::offerMissingMetaskills(const mob::SkillLine &line) {
+    if (!use_.metaskillExists || !use_.createMetaskill)
+        return;
+    for (const std::string &name : mob::castMetaskills(line))
+        if (!use_.metaskillExists(name) &&
+            askQuestion(QStringLiteral("技能“%1”还没有写在 Skills 文件夹的任何文件中，"
+                                       "是否现在新建它？")
+                            .arg(toQString(name))))
+            use_.createMetaskill(name);
 }
 
 } // namespace ui
