@@ -9,12 +9,15 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QStringListModel>
 
 #include "storage/settings.h"
 #include "ui/toolkit/folder_chooser.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/entry_window.h"
 #include "ui_fixture.h"
 #include "vocabulary/profile.h"
 
@@ -47,6 +50,12 @@ class ProfileListsTest : public testsupport::GuiTest {
     QWidget *itemWindow() {
         click("超级按钮17");
         return testsupport::shownWindow("ItemWindow");
+    }
+    // The names the box offers as the user types; none without a completer.
+    static QStringList offeredNames(const QWidget *window, const char *edit) {
+        const QCompleter *completer = control<QLineEdit>(window, edit)->completer();
+        return completer ? static_cast<QStringListModel *>(completer->model())->stringList()
+                         : QStringList();
     }
     static QWidget *dialogNamed(const char *name) {
         QWidget *dialog = QApplication::activeModalWidget();
@@ -168,6 +177,47 @@ TEST_F(ProfileListsTest, TheClassicProfileOffersNoneOfTheNewerNames) {
         << messages[0].text.toStdString();
     EXPECT_FALSE(messages[1].warning);
     EXPECT_TRUE(readFile("MythicMobs/Mobs/Warden1.yml").contains("  Type: WARDEN\r\n"));
+}
+
+// The row dialogs of the skill and drop table windows offer the names of the profile's release:
+// entity types and item names in the fields that take them, nothing in the others.
+TEST_F(ProfileListsTest, RowDialogsOfferTheReleasesNames) {
+    ui::MainWindow &main = openMainWindow();
+    control<QAction>(&main, "新建技能菜单项")->trigger();
+    ui::EntryWindow *skills = main.entryWindow(folder::Kind::Skill);
+    control<QAction>(&main, "新建掉落表菜单项")->trigger();
+    ui::EntryWindow *drops = main.entryWindow(folder::Kind::DropTable);
+    ASSERT_TRUE(skills && drops);
+    QMenu *releases = main.findChild<QMenu *>(QStringLiteral("版本菜单"));
+    ASSERT_NE(releases, nullptr);
+    for (const bool newest : {false, true}) {
+        SCOPED_TRACE(newest ? "MythicMobs 5, newest" : "MythicMobs 4, 1.12.2");
+        if (newest) // MythicMobs 5, on the newest release
+            qobject_cast<QMenu *>(releases->parentWidget())->actions().at(1)->trigger();
+
+        control<QPushButton>(skills, "Conditions添加按钮")->click();
+        QPointer<QWidget> conditions = skills->findChild<QWidget *>("ConditionDialog");
+        ASSERT_NE(conditions, nullptr);
+        auto *conditionBox = control<QComboBox>(conditions, "组合框1");
+        ui::setSelectedIndex(conditionBox, conditionBox->findText("实体类型", Qt::MatchStartsWith));
+        const QStringList types = offeredNames(conditions, "参数框-type");
+        EXPECT_EQ(types.contains("WARDEN"), newest);
+        EXPECT_EQ(types.contains("PIG_ZOMBIE"), !newest); // ZOMBIFIED_PIGLIN to MythicMobs 5
+        conditions->close();
+
+        control<QPushButton>(drops, "Drops添加按钮")->click();
+        QPointer<QWidget> dropDialog = drops->findChild<QWidget *>("DropDialog");
+        ASSERT_NE(dropDialog, nullptr);
+        auto *typeBox = control<QComboBox>(dropDialog, "组合框1");
+        ui::setSelectedIndex(typeBox, 0); // 原版物品
+        const QStringList items = offeredNames(dropDialog, "编辑框1");
+        EXPECT_TRUE(items.contains("DIAMOND"));
+        EXPECT_EQ(items.contains("MACE"), newest);
+        ui::setSelectedIndex(typeBox, 1); // MM物品: the folder's names, not the game's
+        EXPECT_TRUE(offeredNames(dropDialog, "编辑框1").isEmpty());
+        dropDialog->close();
+        QApplication::processEvents();
+    }
 }
 
 // A profile chosen again refills the lists, the chosen entity kept under its name there.

@@ -308,6 +308,9 @@ void makeFilterable(QComboBox *combo) {
 }
 
 void setCompletions(QLineEdit *edit, const QStringList &words) {
+    // Replacing it lets the old one go with its words.
+    if (QCompleter *old = edit->completer())
+        old->deleteLater();
     if (words.isEmpty()) {
         edit->setCompleter(nullptr);
         return;
@@ -316,9 +319,6 @@ void setCompletions(QLineEdit *edit, const QStringList &words) {
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setFilterMode(Qt::MatchContains);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
-    // Replacing it lets the old one go with its words.
-    if (QCompleter *old = edit->completer())
-        old->deleteLater();
     edit->setCompleter(completer);
     // The box may be narrower than the names; the offers are not cut.
     completer->popup()->setMinimumWidth(240);

@@ -115,7 +115,7 @@ void ItemWindow::onItemWindowCreated() {
 }
 
 void ItemWindow::fillVocabulary() {
-    completeMaterials(controls_.materialEdit, profile());
+    completeNames(controls_.materialEdit, vocabulary::List::Materials, profile());
     setBalloonTip(controls_.dataValueEdit, QStringLiteral("物品耐久（数据值），写入 %1，例如：0")
                                                .arg(toQString(item::dataKey(target()))));
 }

@@ -186,7 +186,7 @@ void MainWindow::fillVocabulary() {
     for (QLineEdit *equipment :
          {controls_.mainHandEdit, controls_.offHandEdit, controls_.helmetEdit,
           controls_.chestplateEdit, controls_.leggingsEdit, controls_.bootsEdit})
-        completeMaterials(equipment, profile);
+        completeNames(equipment, vocabulary::List::Materials, profile);
 }
 
 } // namespace ui

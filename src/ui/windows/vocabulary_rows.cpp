@@ -112,9 +112,9 @@ void showSaveNotes(const std::vector<std::string> &notes) {
     showMessage(text, true);
 }
 
-void completeMaterials(QLineEdit *edit, const vocabulary::Profile &profile) {
+void completeNames(QLineEdit *edit, vocabulary::List list, const vocabulary::Profile &profile) {
     QStringList names;
-    for (const vocabulary::Row &row : vocabulary::rows(vocabulary::List::Materials, profile))
+    for (const vocabulary::Row &row : vocabulary::rows(list, profile))
         if (row.available)
             names << toQString(row.key);
     setCompletions(edit, names);

@@ -45,7 +45,8 @@ void tellTypedName(const QString &field, const std::string &typed,
 // when there are none.
 void showSaveNotes(const std::vector<std::string> &notes);
 
-// Offers the item names of the profile's release as the user types into the box.
-void completeMaterials(QLineEdit *edit, const vocabulary::Profile &profile);
+// Offers the names of the list that the profile's release has (item names, entity types,
+// potion effects) as the user types into the box.
+void completeNames(QLineEdit *edit, vocabulary::List list, const vocabulary::Profile &profile);
 
 } // namespace ui
