@@ -11,8 +11,8 @@ namespace {
 // Kept in the order of the drop-down lists, which is not alphabetical by key.
 constexpr ClassicRow entityTypes[] = {
     {"ARMOR_STAND", "盔甲架"},
-    {"BABY_PIG_ZOMBIE", "小僵尸猪人"},
-    {"BABY_PIG_ZOMBIE_VILLAGER", "小村民僵尸猪人"},
+    {"BABY_PIG_ZOMBIE", "小僵尸猪灵"},
+    {"BABY_PIG_ZOMBIE_VILLAGER", "小村民僵尸猪灵"},
     {"BABY_ZOMBIE", "小僵尸"},
     {"BABY_ZOMBIE_VILLAGER", "小僵尸村民"},
     {"BAT", "蝙蝠"},
@@ -21,7 +21,7 @@ constexpr ClassicRow entityTypes[] = {
     {"CAVE_SPIDER", "洞穴蜘蛛"},
     {"CHICKEN", "鸡"},
     {"COW", "牛"},
-    {"CREEPER", "爬行者"},
+    {"CREEPER", "苦力怕"},
     {"ELDER_GUARDIAN", "远古守卫者"},
     {"ENDER_DRAGON", "末影龙"},
     {"ENDERMAN", "末影人"},
@@ -35,11 +35,11 @@ constexpr ClassicRow entityTypes[] = {
     {"IRON_GOLEM", "铁傀儡"},
     {"LLAMA", "羊驼"},
     {"MAGMA_CUBE", "岩浆史莱姆"},
-    {"MUSHROOM_COW", "蘑菇牛"},
+    {"MUSHROOM_COW", "哞菇"},
     {"OCELOT", "豹猫"},
     {"PIG", "猪"},
-    {"PIG_ZOMBIE", "僵尸猪人"},
-    {"PIG_ZOMBIE_VILLAGER", "村民僵尸猪人"},
+    {"PIG_ZOMBIE", "僵尸猪灵"},
+    {"PIG_ZOMBIE_VILLAGER", "村民僵尸猪灵"},
     {"PRIMED_TNT", "点燃的TNT"},
     {"POLAR_BEAR", "北极熊"},
     {"RABBIT", "兔子"},
@@ -49,10 +49,10 @@ constexpr ClassicRow entityTypes[] = {
     {"SKELETON_HORSE", "骷髅马"},
     {"SHULKER", "潜影贝"},
     {"SLIME", "史莱姆"},
-    {"SNOWMAN", "雪人"},
+    {"SNOWMAN", "雪傀儡"},
     {"SPIDER", "蜘蛛"},
     {"STRAY", "流髑"},
-    {"SQUID", "墨鱼"},
+    {"SQUID", "鱿鱼"},
     {"VEX", "恼鬼"},
     {"VILLAGER", "村民"},
     {"VINDICATOR", "卫道士"},
@@ -101,7 +101,7 @@ constexpr ClassicRow enchantments[] = {
 // The MythicMobs 4 names of the attributes.
 constexpr ClassicRow attributes[] = {
     {"AttackSpeed", "武器攻速"},
-    {"Armor", "物品护甲"},
+    {"Armor", "盔甲值"},
     {"ArmorToughness", "护甲韧性"},
     {"Damage", "武器伤害"},
     {"FollowRange", "跟随距离"},
@@ -134,7 +134,7 @@ constexpr ClassicRow generalOptions[] = {
     {"FollowRange", "生物跟随目标最大距离"},
     {"Glowing", "生物是否发光"},
     {"Invincible", "生物是否对所有伤害无效"},
-    {"KnockbackResistance", "生物抗性"},
+    {"KnockbackResistance", "击退抗性"},
     {"MaxCombatDistance", "生物多远不能被玩家伤害"},
     {"MovementSpeed", "生物移动速度"},
     {"NoAI", "生物是否有AI"},
@@ -171,10 +171,10 @@ constexpr ClassicRow chickenOptions[] = {
 };
 
 constexpr ClassicRow creeperOptions[] = {
-    {"ExplosionRadius", "[爬行者]爆炸半径"},
-    {"FuseTicks", "[爬行者]引爆时间"},
-    {"SuperCharged", "[爬行者]是否是闪电爬行者"},
-    {"PreventSuicide", "[爬行者]是否防止被自己炸死"},
+    {"ExplosionRadius", "[苦力怕]爆炸半径"},
+    {"FuseTicks", "[苦力怕]引爆时间"},
+    {"SuperCharged", "[苦力怕]是否是闪电苦力怕"},
+    {"PreventSuicide", "[苦力怕]是否防止被自己炸死"},
 };
 
 constexpr ClassicRow endermanOptions[] = {
@@ -212,7 +212,7 @@ constexpr ClassicRow silverfishOptions[] = {
 };
 
 constexpr ClassicRow snowmanOptions[] = {
-    {"PreventSnowFormation", "[雪人]是否允许雪人脚下造雪"},
+    {"PreventSnowFormation", "[雪傀儡]是否允许雪傀儡脚下造雪"},
 };
 
 constexpr ClassicRow villagerOptions[] = {
@@ -255,7 +255,7 @@ constexpr ClassicRow aiGoals[] = {
     {"closedoors", "closedoors"},
     {"randomlookaround", "随处观看"},
     {"avoidarrows", "使生物躲避箭"},
-    {"avoidcreepers", "使生物躲避爬行者"},
+    {"avoidcreepers", "使生物躲避苦力怕"},
     {"avoidskeletons", "使生物躲避骷髅"},
     {"avoidzombies", "使生物躲避僵尸"},
     {"fleesun", "早上躲在影子下"},

@@ -142,7 +142,7 @@ TEST_F(KeyboardTest, TypedTextNarrowsTheEntityTypesByCaptionOrKey) {
     const Case cases[] = {
         {"骷髅", 2, "骷髅"},                   // 骷髅, 骷髅马, 凋零骷髅
         {"wither_skel", 1, "凋零骷髅"},        // WITHER_SKELETON
-        {"PIG_zombie_v", 2, "小村民僵尸猪人"}, // BABY_PIG_ZOMBIE_VILLAGER, PIG_ZOMBIE_VILLAGER
+        {"PIG_zombie_v", 2, "小村民僵尸猪灵"}, // BABY_PIG_ZOMBIE_VILLAGER, PIG_ZOMBIE_VILLAGER
     };
     ui::MainWindow &window = openMainWindow();
     window.activateWindow();

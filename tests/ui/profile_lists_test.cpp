@@ -225,7 +225,7 @@ TEST_F(ProfileListsTest, TheListsFollowTheProfileChosen) {
     openMainWindow();
     auto *types = find<QComboBox>("怪物类型框");
     choose(types, "PIG_ZOMBIE");
-    EXPECT_EQ(types->currentText(), QStringLiteral("僵尸猪人"));
+    EXPECT_EQ(types->currentText(), QStringLiteral("僵尸猪灵"));
     QMenu *releases = mainWindow()->findChild<QMenu *>(QStringLiteral("版本菜单"));
     ASSERT_NE(releases, nullptr);
     releases->actions().at(1)->trigger(); // 1.16.5

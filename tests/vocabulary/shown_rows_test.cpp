@@ -42,7 +42,7 @@ TEST(ShownRows, OfferedFirstTheRestGreyedWithWhereToHaveThem) {
     const Case cases[] = {
         {List::EntityTypes, classic, "监守者", false, "监守者（1.19 起）"},
         {List::EntityTypes, newest, "监守者", true, "监守者"},
-        {List::EntityTypes, classic, "爬行者", true, "爬行者"},
+        {List::EntityTypes, classic, "苦力怕", true, "苦力怕"},
         {List::EntityTypes, newest, "苦力怕", true, "苦力怕"},
         {List::Enchantments, classic, "锋利", true, "锋利[增加近战攻击伤害]"},
         {List::Enchantments, classic, "破甲", false, "破甲（1.20.5 起）"},
