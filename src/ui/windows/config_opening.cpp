@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "storage/files.h"
+#include "storage/shown_text.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/entry_choice_dialog.h"
@@ -46,6 +47,26 @@ QString sameNameNote(const document::EntrySummary &entry, std::size_t lastLine) 
             .arg(entry.sameNameBefore + 1)
             .arg(toQString(entry.name));
     return {};
+}
+
+// The keys written twice in the opened entry, where the server reads only the last of each.
+QString repeatedKeysNote(const document::ConfigFile &file, const document::EntryName &name) {
+    const std::optional<core::yaml::Entry> entry = file.find(name);
+    if (!entry)
+        return {};
+    QStringList notes;
+    for (const document::RepeatedKey &key : file.repeatedKeys(*entry)) {
+        QStringList lines;
+        for (const std::size_t line : key.lines)
+            lines << QString::number(line);
+        notes << QStringLiteral("条目“%1”中的“%2”写了%3次（第%4行），服务器只读取最后一个"
+                                "（第%5行），这里显示和保存的也是它。")
+                     .arg(toQString(name.name), toQString(key.path))
+                     .arg(key.lines.size())
+                     .arg(lines.join(QStringLiteral("、")))
+                     .arg(key.lines.back());
+    }
+    return notes.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -94,7 +115,7 @@ void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer tar
         std::make_shared<storage::OpenOutcome>(std::get<storage::OpenOutcome>(std::move(read)));
     const std::vector<document::EntrySummary> summaries = outcome->file.file.summaries(kindKey);
     if (summaries.empty()) {
-        showMessage(QStringLiteral("文件“%1”中没有任何条目。").arg(path), true);
+        showMessage(QStringLiteral("文件“%1”中没有任何条目。").arg(storage::shownPath(path)), true);
         return;
     }
     const auto open = [outcome, summaries, opened](int row) {
@@ -108,7 +129,10 @@ void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer tar
             notes << outcome->notice;
         if (const QString note = sameNameNote(chosen, lastLine); !note.isEmpty())
             notes << note;
-        OpenedEntry entry{outcome->file, {chosen.name, chosen.sameNameBefore}, {}};
+        const document::EntryName name{chosen.name, chosen.sameNameBefore};
+        if (const QString note = repeatedKeysNote(outcome->file.file, name); !note.isEmpty())
+            notes << note;
+        OpenedEntry entry{outcome->file, name, {}};
         opened(std::move(entry));
         if (!notes.isEmpty())
             showMessage(notes.join(QLatin1Char('\n')), false);
@@ -137,13 +161,19 @@ void openNamedConfigEntry(const QString &path, core::TargetServer target, const 
         if (entry.name == name)
             found = document::EntryName{entry.name, entry.sameNameBefore};
     if (!found) {
-        showMessage(QStringLiteral("文件“%1”中没有名为“%2”的条目。").arg(path, toQString(name)),
+        showMessage(QStringLiteral("文件“%1”中没有名为“%2”的条目。")
+                        .arg(storage::shownPath(path), toQString(name)),
                     true);
         return;
     }
-    opened({std::move(outcome.file), *found, {}});
+    QStringList notes;
     if (!outcome.notice.isEmpty())
-        showMessage(outcome.notice, false);
+        notes << outcome.notice;
+    if (const QString note = repeatedKeysNote(outcome.file.file, *found); !note.isEmpty())
+        notes << note;
+    opened({std::move(outcome.file), *found, {}});
+    if (!notes.isEmpty())
+        showMessage(notes.join(QLatin1Char('\n')), false);
 }
 
 } // namespace ui
