@@ -12,9 +12,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 
 #include "storage/file_reading.h"
@@ -196,6 +199,38 @@ TEST_F(OpeningTest, WhatCannotBeAConfigIsRefusedAtOnceWithTheReason) {
             << messages[0].text.toStdString();
         EXPECT_TRUE(messages[0].text.contains(c.says)) << messages[0].text.toStdString();
     }
+}
+
+// A file that takes long to read shows its progress, and 取消 leaves the window as it was.
+TEST_F(OpeningTest, ALongReadingShowsItsProgressAndCanBeCancelled) {
+    ui::MainWindow &window = openMainWindow();
+    QFile file(workPath(QStringLiteral("many.yml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray text;
+    for (int i = 0; i < 100'000; ++i)
+        text += "Mob" + QByteArray::number(i) + ":\n  Type: ZOMBIE\n  Health: 20\n";
+    file.write(text);
+    file.close();
+    bool progressShown = false;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!progress || progress->objectName() != QStringLiteral("读取进度"))
+            return;
+        progressShown = true;
+        for (auto *button : progress->findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("取消"))
+                button->click();
+    });
+    cancel.start(10);
+    {
+        const Watchdog watchdog("cancelling a long reading");
+        window.openConfigFile(file.fileName());
+    }
+    cancel.stop();
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(window.findChild<QDialog *>(QStringLiteral("EntryChoiceDialog")), nullptr);
 }
 
 #endif

@@ -2,10 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/config_opening.h"
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <new>
+#include <thread>
 #include <variant>
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QTimer>
 
 #include "storage/files.h"
 #include "storage/shown_text.h"
@@ -69,6 +76,50 @@ QString repeatedKeysNote(const document::ConfigFile &file, const document::Entry
     return notes.join(QLatin1Char('\n'));
 }
 
+using OpenResult = std::variant<storage::OpenOutcome, QString>;
+
+// How long reading may keep the window from answering before it shows how it goes.
+constexpr auto quietReadingTime = std::chrono::milliseconds(200);
+
+// The file read and parsed on a thread of its own, so that a large one cannot freeze the window:
+// past a moment, a progress dialog with 取消 shows, and nothing when the user cancels (the
+// thread finishes on its own and its result is dropped).
+std::optional<OpenResult> readConfigFile(QWidget *owner, const QString &path,
+                                         core::TargetServer target) {
+    auto promise = std::make_shared<std::promise<OpenResult>>();
+    std::future<OpenResult> read = promise->get_future();
+    std::thread([promise, path, target] {
+        try {
+            promise->set_value(storage::openConfigFile(path, target));
+        } catch (const std::bad_alloc &) {
+            promise->set_value(
+                QStringLiteral("文件“%1”太大，内存不足，无法打开。").arg(storage::shownPath(path)));
+        }
+    }).detach();
+    if (read.wait_for(quietReadingTime) == std::future_status::ready)
+        return read.get();
+
+    QProgressDialog progress(QStringLiteral("正在读取“%1”……").arg(QFileInfo(path).fileName()),
+                             QStringLiteral("取消"), 0, 0, owner);
+    progress.setObjectName(QStringLiteral("读取进度"));
+    progress.setWindowTitle(QStringLiteral("Veltrane-读取配置"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    QEventLoop waiting;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
+        if (read.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            waiting.quit();
+    });
+    QObject::connect(&progress, &QProgressDialog::canceled, &waiting, &QEventLoop::quit);
+    poll.start(20);
+    progress.show();
+    waiting.exec();
+    if (read.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return std::nullopt;
+    return read.get();
+}
+
 } // namespace
 
 QString configFolder(const storage::OutputFolder &output, const QString &folder) {
@@ -105,7 +156,10 @@ QString sheetWindowTitle(const QString &base, const OpenedEntry *opened, bool un
 void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer target,
                      std::string_view kindKey,
                      const std::function<void(OpenedEntry opened)> &opened) {
-    std::variant<storage::OpenOutcome, QString> read = storage::openConfigFile(path, target);
+    std::optional<OpenResult> reading = readConfigFile(owner, path, target);
+    if (!reading)
+        return;
+    OpenResult &read = *reading;
     if (const auto *reason = std::get_if<QString>(&read)) {
         showMessage(*reason, true);
         return;
@@ -150,7 +204,10 @@ void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer tar
 
 void openNamedConfigEntry(const QString &path, core::TargetServer target, const std::string &name,
                           const std::function<void(OpenedEntry opened)> &opened) {
-    std::variant<storage::OpenOutcome, QString> read = storage::openConfigFile(path, target);
+    std::optional<OpenResult> reading = readConfigFile(nullptr, path, target);
+    if (!reading)
+        return;
+    OpenResult &read = *reading;
     if (const auto *reason = std::get_if<QString>(&read)) {
         showMessage(*reason, true);
         return;
