@@ -33,6 +33,8 @@ class ItemWindow : public QWidget {
     // Opens an item file: one entry at once, one of several as the user picks it. The sheet
     // then saves back into that file (in item_window_open.cpp).
     void openConfigFile(const QString &path);
+    // The completion and the tips that depend on the profile, for the profile now chosen.
+    void fillVocabulary();
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -70,8 +72,9 @@ class ItemWindow : public QWidget {
     // an opened entry; false when the user cancels or the save fails, so the caller stops.
     bool settleUnsavedEdits();
 
-    // The server generation the config is written for.
+    // The server generation the config is written for, and the release it runs.
     core::TargetServer target() const;
+    vocabulary::Profile profile() const;
 
     ItemWindowControls controls_;
     std::optional<item::RgbColour> potionColour_; // set through the potion effect dialog
