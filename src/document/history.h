@@ -89,6 +89,8 @@ template <typename State> class History {
     }
     // Whether the sheet is as last saved or opened; undoing back to it counts.
     bool isClean() const { return clean_ == position_; }
+    // The state last saved, opened or started; nothing once the steps that led to it are gone.
+    const State *saved() const { return clean_ ? &states_[*clean_] : nullptr; }
 
   private:
     std::deque<State> states_;

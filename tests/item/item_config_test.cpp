@@ -157,7 +157,7 @@ TEST(ItemConfigAttributes, ForMythicMobs5SectionsAndRowsInTheOrderShown) {
     core::ValueWriter writer;
     EXPECT_EQ(
         item::buildEnchantmentBlock({{"LURE", 1}, {"LUCK", 3}}, core::TargetServer::Mm5, writer),
-        "  Enchantments:\r\n  - LURE 1\r\n  - LUCK 3\r\n");
+        "  Enchantments:\r\n  - LURE 1\r\n  - LUCK_OF_THE_SEA 3\r\n");
 }
 
 TEST(ItemConfigEnchantments, KeyColonLevelFromTheBottomUp) {
@@ -203,13 +203,11 @@ TEST(ItemConfigFields, OtherFieldsAndRowsAreQuotedWhereTheyWouldNotReadBack) {
     ItemSheet sheet;
     sheet.identifier = "&a剑";
     sheet.material = " &x";
-    sheet.dataValue = "'1' # c";
+    sheet.dataValue = "１";
     sheet.attributeRows = {{"    Damage: &1 #x", 0}, {"    Armor: ２", 0}};
     sheet.enchantmentRows = {{"23", 3}};
     const std::string text = itemText(sheet);
-    EXPECT_TRUE(
-        text.starts_with("'&a剑':\r\n  Id: ' &x'\r\n  Data: '''1'' # c'\r\n  Display: \r\n"))
-        << text;
+    EXPECT_TRUE(text.starts_with("'&a剑':\r\n  Id: ' &x'\r\n  Data: 1\r\n  Display: \r\n")) << text;
     EXPECT_NE(text.find("\r\n      Armor: 2\r\n      Damage: '&1 #x'\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n  - '23:3'\r\n"), std::string::npos); // else read as 1383
 }

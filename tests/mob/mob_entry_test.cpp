@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "mob/ai_keys.h"
-#include "mob/entity_types.h"
 #include "mob/mob_config.h"
 #include "mob/mob_options.h"
 #include "support/example_sheets.h"
 #include "support/fixtures.h"
+#include "vocabulary/vocabulary.h"
 
 namespace {
 
@@ -42,13 +42,6 @@ Edited edited(const std::string &text, const std::function<void(MobSheet &)> &ch
     if (!edits.ready())
         return {text, edits.warning};
     return {core::yaml::applyEdits(text, edits.edits), {}};
-}
-
-int typeRow(std::string_view key) {
-    for (std::size_t i = 0; i < mob::entityTypes.size(); ++i)
-        if (mob::entityTypes[i].key == key)
-            return static_cast<int>(i);
-    return -1;
 }
 
 // Config texts of the kinds server owners write by hand, one pattern each.
@@ -129,7 +122,7 @@ TEST(MobEntry, AnEditChangesOnlyItsOwnLine) {
          [](MobSheet &s) { s.damage = "3"; },
          "Boss:\n  Type: ZOMBIE\n  Options:\n    Unbreakable: true\n  Group: keys\n  Damage: 3"},
         {"a new type keeps the other entries", "A:\n  Type: zombie\nB:\n  Type: zombie\n",
-         [](MobSheet &s) { s.entityType = typeRow("SKELETON"); },
+         [](MobSheet &s) { s.entityType = "SKELETON"; },
          "A:\n  Type: SKELETON\nB:\n  Type: zombie\n"},
         {"a drop added in the list's own indentation", "Boss:\n  Drops:\n    - exp 10 1\n",
          [](MobSheet &s) {
@@ -258,11 +251,13 @@ std::unique_ptr<ParsedFile> parsedFile(std::string text) {
     return file;
 }
 
-int entityRow(std::string_view caption) {
-    for (std::size_t i = 0; i < mob::entityTypes.size(); ++i)
-        if (mob::entityTypes[i].caption == caption)
-            return static_cast<int>(i);
-    return -1;
+// An option row as the dialog adds it for the profile.
+core::ListEntry optionRow(std::string_view entity, std::string_view key, std::string_view value,
+                          const vocabulary::Profile &profile) {
+    const vocabulary::Term *type = vocabulary::find(vocabulary::List::EntityTypes, entity, profile);
+    const vocabulary::MobOption *option = vocabulary::findOption(*type, key, profile.plugin);
+    const vocabulary::OptionForm &form = vocabulary::optionForm(*option, profile.plugin);
+    return *mob::addMobOption(form.key, &form, value).row;
 }
 
 // Every sheet Veltrane writes reads back as that sheet, and saving it unchanged edits nothing.
@@ -274,25 +269,40 @@ TEST(MobEntry, WrittenSheetsReadBackAndSaveWithoutAnEdit) {
     king.boots = "IRON_BOOTS";
     king.leggings = "IRON_LEGGINGS";
 
-    MobSheet villager;
-    villager.identifier = "Trader";
-    villager.entityType = entityRow("村民");
-    villager.displayName = "商人 'Bob'";
-    villager.health = "20";
-    villager.damage = "0";
-    villager.optionRows = {
-        *mob::addMobOption("村民", static_cast<int>(mob::generalOptions.size()), "FARMER").row,
-        *mob::addMobOption("村民", 13, "true").row};
-
-    MobSheet horse = villager;
-    horse.identifier = "Steed";
-    horse.entityType = entityRow("马");
-    horse.optionRows = {
-        *mob::addMobOption("马", static_cast<int>(mob::generalOptions.size()) + 3, "true").row,
-        *mob::addMobOption("马", static_cast<int>(mob::generalOptions.size()) + 5, "false").row};
-
     for (const TargetServer target : {TargetServer::Mm4, TargetServer::Mm5}) {
-        for (const MobSheet &sheet : {king, villager, horse}) {
+        // The option rows as the dialog of each profile adds them.
+        MobSheet villager;
+        villager.identifier = "Trader";
+        villager.entityType = "VILLAGER";
+        villager.displayName = "商人 'Bob'";
+        villager.health = "20";
+        villager.damage = "0";
+        villager.optionRows = {optionRow("VILLAGER", "VillagerType", "FARMER", target),
+                               optionRow("VILLAGER", "Invincible", "是", target)};
+
+        MobSheet horse = villager;
+        horse.identifier = "Steed";
+        horse.entityType = "HORSE";
+        horse.optionRows = {optionRow("HORSE", "HorseSaddled", "true", target),
+                            optionRow("HORSE", "HorseTamed", "否", target)};
+
+        MobSheet stand = villager;
+        stand.identifier = "Statue";
+        stand.entityType = "ARMOR_STAND";
+        stand.optionRows = {optionRow("ARMOR_STAND", "Small", "是", target)};
+        if (target == TargetServer::Mm5)
+            stand.optionRows.push_back(optionRow("ARMOR_STAND", "LeftArm", "10,0,0", target));
+
+        // The AI rows as the dialog of the profile adds them.
+        MobSheet kingHere = king;
+        for (core::ListEntry &row : kingHere.aiRows)
+            row.text =
+                "  - " + mob::aiEntryFor(row.text,
+                                         row.tag == mob::aiGoalTag ? vocabulary::AiList::Goals
+                                                                   : vocabulary::AiList::Targets,
+                                         target, {})
+                             .text;
+        for (const MobSheet &sheet : {kingHere, villager, horse, stand}) {
             SCOPED_TRACE(sheet.identifier + (target == TargetServer::Mm4 ? " Mm4" : " Mm5"));
             const mob::MobGeneration written = mob::generateMobConfig(sheet, "", target);
             ASSERT_TRUE(written.ready()) << written.warning;
@@ -308,42 +318,45 @@ TEST(MobEntry, WrittenSheetsReadBackAndSaveWithoutAnEdit) {
     }
 }
 
-// A Type the entity list has no row for stays the Type written.
-TEST(MobEntry, KeepsATypeTheListDoesNotKnow) {
+// The Type stays as written, and a row of the list in another spelling is no change to save.
+TEST(MobEntry, KeepsTheTypeAsWritten) {
     const auto warden = parsedFile("Warden1:\n  Type: warden\n  Health: 500\n");
-    const mob::MobEntry read = mob::readMobEntry(warden->entries.at(0), TargetServer::Mm5);
-    EXPECT_EQ(read.sheet.entityType, -1);
+    const mob::MobEntry read = mob::readMobEntry(warden->entries.at(0), TargetServer::Mm4);
+    EXPECT_EQ(read.sheet.entityType, "warden");
     EXPECT_EQ(read.entityTypeKey, "warden");
-    const auto zombie = parsedFile("Z:\n  type: zombie\n");
-    const mob::MobEntry known = mob::readMobEntry(zombie->entries.at(0), TargetServer::Mm5);
-    EXPECT_EQ(mob::entityTypes[static_cast<std::size_t>(known.sheet.entityType)].key, "ZOMBIE");
+    const auto pigman = parsedFile("P:\n  Type: pig_zombie\n");
+    const mob::MobEntry known = mob::readMobEntry(pigman->entries.at(0), TargetServer::Mm5);
+    MobSheet shown = known.sheet;
+    shown.entityType = "ZOMBIFIED_PIGLIN"; // the row the window shows for it
+    const core::yaml::EntryEdits edits =
+        mob::mobEntryEdits(pigman->entries[0], shown, known.entityTypeKey, TargetServer::Mm5);
+    EXPECT_TRUE(edits.ready());
+    EXPECT_TRUE(edits.edits.empty());
 }
 
 TEST(MobEntry, FillsTheSheetFromAHandWrittenEntryAndShowsTheRestAsItStands) {
     const auto file = parsedFile(testsupport::fixtureBytes("several_mobs.yml"));
-    const mob::MobEntry knight = mob::readMobEntry(file->entries.at(0), TargetServer::Mm4);
+    const mob::MobEntry knight = mob::readMobEntry(file->entries.at(0), TargetServer::Mm5);
     EXPECT_EQ(knight.sheet.identifier, "SkeletalKnight");
     EXPECT_EQ(knight.entityTypeKey, "WITHER_SKELETON");
     EXPECT_EQ(knight.sheet.displayName, "&6Skeletal Knight");
     EXPECT_EQ(knight.sheet.health, "40");
     EXPECT_EQ(knight.sheet.mainHand, "IRON_SWORD");
     EXPECT_EQ(knight.sheet.helmet, "CHAINMAIL_HELMET");
-    // For MythicMobs 4 the list shows the first option of the file at the bottom, as the
-    // generator writes it; for MythicMobs 5 in the order of the file.
-    EXPECT_EQ(knight.sheet.optionRows, (std::vector<core::ListEntry>{{"Silent: true", 0},
-                                                                     {"FollowRange: 32", 0},
-                                                                     {"AlwaysShowName: true", 0},
-                                                                     {"PreventOtherDrops: true", 0},
-                                                                     {"MovementSpeed: 0.2", 0}}));
+    // For MythicMobs 5 the list shows the options in the order of the file: turned over, the
+    // first comes last.
+    std::vector<core::ListEntry> bottomUp = knight.sheet.optionRows;
+    std::ranges::reverse(bottomUp);
+    EXPECT_EQ(bottomUp, (std::vector<core::ListEntry>{{"ReviveHealth: true", 0},
+                                                      {"Silent: true", 0},
+                                                      {"FollowRange: 32", 0},
+                                                      {"AlwaysShowName: true", 0},
+                                                      {"PreventOtherDrops: true", 0},
+                                                      {"MovementSpeed: 0.2", 0}}));
     EXPECT_EQ(knight.sheet.skillRows.size(), 2u);
     EXPECT_EQ(knight.others,
-              (std::vector<std::string>{"Options:\n    ReviveHealth: true", "  Faction: Undead",
+              (std::vector<std::string>{"  Faction: Undead",
                                         "  DamageModifiers:\n  - FIRE 0.5\n  - FALL 0"}));
-
-    std::vector<core::ListEntry> fileOrder = knight.sheet.optionRows;
-    std::ranges::reverse(fileOrder);
-    EXPECT_EQ(mob::readMobEntry(file->entries.at(0), TargetServer::Mm5).sheet.optionRows,
-              fileOrder);
 
     const mob::MobEntry king = mob::readMobEntry(file->entries.at(1), TargetServer::Mm4);
     EXPECT_EQ(king.sheet.dropRows,

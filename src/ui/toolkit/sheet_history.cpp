@@ -78,7 +78,9 @@ void SheetUndo::watch(QPlainTextEdit *box) {
 
 void SheetUndo::watch(QComboBox *box) {
     connect(box, &QComboBox::currentIndexChanged, this, &SheetUndo::noteChange);
-    // The field of a drop-down list that filters as the user types holds no part of the sheet.
+    // A name typed into the field may be the sheet's value, as a type no row has; typing that
+    // only filters the list leaves the sheet as it was, which is no step.
+    connect(box, &QComboBox::editTextChanged, this, [this, box] { noteTyping(box); });
     if (box->lineEdit())
         watchKeys(box->lineEdit());
 }

@@ -108,6 +108,12 @@ template <class State> class SheetHistory final : public SheetUndo {
         flush();
         return history_.isClean();
     }
+    // The sheet as last saved or opened; nothing when the steps that led to it were undone and
+    // replaced.
+    const State *savedState() {
+        flush();
+        return history_.saved();
+    }
     // Changes every state of the history alike and shows the current one: the same sheet,
     // shown another way (document::History::changeEveryState).
     template <class Change> void changeEveryState(Change change) {

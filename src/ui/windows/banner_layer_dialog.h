@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
 #include <QWidget>
 
 #include "ui/toolkit/row_list.h"
 #include "ui/windows/item_layouts.h"
+#include "vocabulary/profile.h"
+#include "vocabulary/shown_rows.h"
 
 namespace ui {
 
@@ -14,12 +18,15 @@ namespace ui {
 // and puts the edited one in its place.
 class BannerLayerDialog : public QWidget {
   public:
-    BannerLayerDialog(QWidget *owner, QListWidget *layerList, int editedRow = -1);
+    BannerLayerDialog(QWidget *owner, const vocabulary::Profile &profile, QListWidget *layerList,
+                      int editedRow = -1);
 
   private:
     void onLayerConfirmClicked();
 
     BannerLayerDialogControls controls_;
+    vocabulary::Profile profile_;
+    std::vector<vocabulary::ShownRow> patterns_;
     RowTarget target_;
 };
 

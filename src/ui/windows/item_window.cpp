@@ -15,6 +15,7 @@
 #include "ui/windows/item_attribute_dialog.h"
 #include "ui/windows/potion_effect_dialog.h"
 #include "ui/windows/preview_window.h"
+#include "ui/windows/vocabulary_rows.h"
 
 namespace ui {
 
@@ -46,19 +47,19 @@ ItemWindow::ItemWindow(SharedTexts &shared) : shared_(shared) {
     bindClearList(c.bannerLayerClearButton, c.bannerLayerList);
     // A row opens the dialog that adds such rows, filled with it.
     makeRowList(c.attributeList, [this](int row) {
-        openWindow(new ItemAttributeDialog(this, controls_.attributeList, row), true);
+        openWindow(new ItemAttributeDialog(this, profile(), controls_.attributeList, row), true);
     });
     makeRowList(c.enchantmentList, [this](int row) {
-        openWindow(new EnchantmentDialog(this, controls_.enchantmentList, row), true);
+        openWindow(new EnchantmentDialog(this, profile(), controls_.enchantmentList, row), true);
     });
     makeRowList(c.potionEffectList, [this](int row) {
         openWindow(new PotionEffectDialog(
-                       this, controls_.potionEffectList, potionColour_,
+                       this, profile(), controls_.potionEffectList, potionColour_,
                        [this] { showPotionColour(); }, row),
                    true);
     });
     makeRowList(c.bannerLayerList, [this](int row) {
-        openWindow(new BannerLayerDialog(this, controls_.bannerLayerList, row), true);
+        openWindow(new BannerLayerDialog(this, profile(), controls_.bannerLayerList, row), true);
     });
     // The label is the context: it goes before the list when the window is destroyed, and the
     // list still reports its rows going then.
@@ -112,7 +113,6 @@ void ItemWindow::onItemWindowCreated() {
          "物品代号：既是文件名（Sword 存为 Items/Sword.yml），也是配置中的物品名，"
          "用于给予物品，例如：Sword"},
         {c.materialEdit, "物品材质，写入 Id，例如：DIAMOND_SWORD"},
-        {c.dataValueEdit, "物品耐久（数据值），写入 Data，例如：0"},
         {c.displayNameEdit, "物品显示的名称，写入 Display，例如：&6烈焰之剑"},
         {c.descriptionBox, "物品描述，每行写入 Lore 的一行，例如：&7由火焰锻造"},
         {c.attributeList, "写入 Attributes 的行，例如：MovementSpeed: 0.1"},
@@ -126,6 +126,13 @@ void ItemWindow::onItemWindowCreated() {
     listClear(controls_.attributeList);
     listClear(controls_.potionEffectList);
     listClear(controls_.bannerLayerList);
+    fillVocabulary();
+}
+
+void ItemWindow::fillVocabulary() {
+    completeNames(controls_.materialEdit, vocabulary::List::Materials, profile());
+    setBalloonTip(controls_.dataValueEdit, QStringLiteral("物品耐久（数据值），写入 %1，例如：0")
+                                               .arg(toQString(item::dataKey(target()))));
 }
 
 void ItemWindow::reverseBottomUpLists() {
@@ -136,23 +143,28 @@ core::TargetServer ItemWindow::target() const {
     return shared_.target;
 }
 
+vocabulary::Profile ItemWindow::profile() const {
+    return shared_.profile();
+}
+
 void ItemWindow::onAttributeAddClicked() {
-    openWindow(new ItemAttributeDialog(this, controls_.attributeList), true);
+    openWindow(new ItemAttributeDialog(this, profile(), controls_.attributeList), true);
 }
 
 void ItemWindow::onEnchantmentAddClicked() {
-    openOrRaise(enchantmentDialog_,
-                [this] { return new EnchantmentDialog(this, controls_.enchantmentList); });
+    openOrRaise(enchantmentDialog_, [this] {
+        return new EnchantmentDialog(this, profile(), controls_.enchantmentList);
+    });
 }
 
 void ItemWindow::onPotionEffectAddClicked() {
-    openWindow(new PotionEffectDialog(this, controls_.potionEffectList, potionColour_,
+    openWindow(new PotionEffectDialog(this, profile(), controls_.potionEffectList, potionColour_,
                                       [this] { showPotionColour(); }),
                true);
 }
 
 void ItemWindow::onBannerLayerAddClicked() {
-    openWindow(new BannerLayerDialog(this, controls_.bannerLayerList), true);
+    openWindow(new BannerLayerDialog(this, profile(), controls_.bannerLayerList), true);
 }
 
 void ItemWindow::onBannerLayersChanged() {

@@ -36,6 +36,8 @@ class ItemWindow : public QWidget {
     // The target changed to one that writes the lists the other way round: the sheet, and
     // every state of its history, shows them turned over, so that it still means the same file.
     void reverseBottomUpLists();
+    // The completion and the tips that depend on the profile, for the profile now chosen.
+    void fillVocabulary();
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -75,8 +77,9 @@ class ItemWindow : public QWidget {
     // an opened entry; false when the user cancels or the save fails, so the caller stops.
     bool settleUnsavedEdits();
 
-    // The server generation the config is written for.
+    // The server generation the config is written for, and the release it runs.
     core::TargetServer target() const;
+    vocabulary::Profile profile() const;
 
     ItemWindowControls controls_;
     std::optional<item::RgbColour> potionColour_; // set through the potion effect dialog

@@ -35,7 +35,7 @@ void ItemWindow::openConfigFile(const QString &path) {
 }
 
 void ItemWindow::holdEntry(OpenedEntry opened) {
-    item::ItemEntry entry = item::readItemEntry(opened.held(), target());
+    item::ItemEntry entry = item::readItemEntry(opened.held(), profile());
     writeItemSheet(entry.sheet);
     opened.others = std::move(entry.others);
     opened_ = std::move(opened);

@@ -8,7 +8,6 @@
 #include <QResizeEvent>
 
 #include "mob/drop_types.h"
-#include "mob/entity_types.h"
 #include "mob/mob_config.h"
 #include "storage/files.h"
 #include "storage/folder_names.h"
@@ -23,6 +22,7 @@
 #include "ui/windows/preview_window.h"
 #include "ui/windows/reference_windows.h"
 #include "ui/windows/skill_dialog.h"
+#include "ui/windows/vocabulary_rows.h"
 
 namespace ui {
 
@@ -32,10 +32,13 @@ MainWindow::MainWindow() {
     controls_ = buildControls<MainWindowControls>(this, mainWindowControls);
     const MainWindowControls &c = controls_;
 
-    for (const mob::EntityType &type : mob::entityTypes)
-        comboAddKeyedRow(c.entityTypeBox, toQString(type.caption), type.key);
-    setSelectedIndex(c.entityTypeBox, 0);
-    makeFilterable(c.entityTypeBox); // 53 types: typing narrows them
+    // Until a profile is stored the editor writes as it always did, for MythicMobs 4 on 1.12.
+    const vocabulary::Profile profile =
+        storage::loadProfile().value_or(vocabulary::Profile(storage::loadTarget()));
+    texts_.target = profile.plugin;
+    texts_.game = profile.game;
+    fillVocabulary();
+    makeFilterable(c.entityTypeBox); // a hundred types: typing narrows them
     for (const mob::DropType &type : mob::dropTypes)
         comboAddRow(c.dropTypeBox, toQString(type.caption));
 
@@ -69,13 +72,10 @@ MainWindow::MainWindow() {
     bindDeleteRow(c.skillDeleteButton, c.skillList);
     bindClearList(c.skillClearButton, c.skillList);
     makeRowList(c.dropList, [this](int row) { onDropRowEdit(row); });
-    makeRowList(c.optionList, [this](int row) {
-        const QString entity =
-            comboRowText(controls_.entityTypeBox, selectedIndex(controls_.entityTypeBox));
-        openWindow(new MobOptionDialog(this, entity, controls_.optionList, row), true);
+    makeRowList(c.optionList, [this](int row) { openOptionDialog(row); });
+    makeRowList(c.aiList, [this](int row) {
+        openWindow(new AiDialog(this, texts_.profile(), controls_.aiList, row), true);
     });
-    makeRowList(c.aiList,
-                [this](int row) { openWindow(new AiDialog(this, controls_.aiList, row), true); });
     makeRowList(c.killMessageList, [this](int row) { onKillMessageRowEdit(row); });
     makeRowList(c.skillList, [this](int row) {
         SkillDialogUse use = skillDialogUse();
@@ -83,7 +83,6 @@ MainWindow::MainWindow() {
         openWindow(new SkillDialog(this, controls_.skillList, std::move(use)), true);
     });
 
-    texts_.target = storage::loadTarget();
     texts_.output = storage::loadOutputFolder();
     history_ = new SheetHistory<mob::MobSheet>(
         this, [this] { return readMobSheet(); },
@@ -190,13 +189,21 @@ void MainWindow::onKillMessageRowEdit(int row) {
 }
 
 void MainWindow::onOptionAddClicked() {
-    const QString entity =
-        comboRowText(controls_.entityTypeBox, selectedIndex(controls_.entityTypeBox));
-    openWindow(new MobOptionDialog(this, entity, controls_.optionList), true);
+    openOptionDialog(-1);
+}
+
+void MainWindow::openOptionDialog(int editedRow) {
+    QComboBox *entityTypes = controls_.entityTypeBox;
+    const int row = selectedIndex(entityTypes);
+    const QString caption =
+        row >= 0 ? comboRowText(entityTypes, row) : comboText(entityTypes).trimmed();
+    openWindow(new MobOptionDialog(this, caption, chosenKey(entityTypes), texts_.profile(),
+                                   controls_.optionList, editedRow),
+               true);
 }
 
 void MainWindow::onAiAddClicked() {
-    openWindow(new AiDialog(this, controls_.aiList), true);
+    openWindow(new AiDialog(this, texts_.profile(), controls_.aiList), true);
 }
 
 void MainWindow::onSkillAddClicked() {
@@ -241,7 +248,7 @@ mob::MobSheet MainWindow::readMobSheet() const {
     const MainWindowControls &c = controls_;
     mob::MobSheet sheet;
     sheet.identifier = text(c.identifierEdit);
-    sheet.entityType = selectedIndex(c.entityTypeBox);
+    sheet.entityType = chosenKey(c.entityTypeBox);
     sheet.displayName = text(c.displayNameEdit);
     sheet.health = text(c.healthEdit);
     sheet.damage = text(c.damageEdit);

@@ -8,13 +8,17 @@
 #include "ui/toolkit/colour_picker.h"
 #include "ui/toolkit/outcome_message.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/vocabulary_rows.h"
 
 namespace ui {
 
-PotionEffectDialog::PotionEffectDialog(QWidget *owner, QListWidget *effectList,
+PotionEffectDialog::PotionEffectDialog(QWidget *owner, const vocabulary::Profile &profile,
+                                       QListWidget *effectList,
                                        std::optional<item::RgbColour> &potionColour,
                                        std::function<void()> colourChanged, int editedRow)
-    : QWidget(owner), target_(effectList, editedRow), potionColour_(potionColour),
+    : QWidget(owner), profile_(profile),
+      effects_(vocabulary::shownRows(vocabulary::List::PotionEffects, profile)),
+      target_(effectList, editedRow), potionColour_(potionColour),
       colourChanged_(std::move(colourChanged)) {
     setObjectName(QStringLiteral("PotionEffectDialog"));
     setUpWindow(this, potionEffectDialogSpec);
@@ -22,9 +26,10 @@ PotionEffectDialog::PotionEffectDialog(QWidget *owner, QListWidget *effectList,
     makeGrowable(this, potionEffectDialogGrowth);
     const PotionEffectDialogControls &c = controls_;
     // The key in the caption lets the user find an effect by either name.
-    for (const item::PotionEffectType &type : item::potionEffectTypes)
-        comboAddRow(c.effectBox, toQString(std::string(type.caption) + " (" +
-                                           std::string(type.modernKey) + ")"));
+    std::vector<vocabulary::ShownRow> shown = effects_;
+    showKeysInCaptions(shown);
+    fillRows(c.effectBox, shown);
+    setSelectedIndex(c.effectBox, -1);
     makeFilterable(c.effectBox);
     connect(c.secondsEdit, &QLineEdit::textChanged, this, &PotionEffectDialog::onSecondsEdited);
     connect(c.colourButton, &QPushButton::clicked, this, &PotionEffectDialog::onColourClicked);
@@ -40,7 +45,10 @@ PotionEffectDialog::PotionEffectDialog(QWidget *owner, QListWidget *effectList,
     writeText(this, QStringLiteral("Veltrane-修改药水效果"));
     if (const auto fields =
             item::potionEffectFields({toDomainText(target_.editedText()), target_.editedTag()})) {
-        setSelectedIndex(c.effectBox, int(fields->typeRow));
+        const int row = comboRowOfKey(c.effectBox, toQString(fields->type));
+        setSelectedIndex(c.effectBox, row);
+        if (row < 0 && c.effectBox->isEditable())
+            c.effectBox->setEditText(toQString(fields->type)); // a name no row has
         writeText(c.secondsEdit, toQString(fields->seconds));
         writeText(c.levelEdit, toQString(fields->level));
     }
@@ -75,11 +83,19 @@ void PotionEffectDialog::onClearColourClicked() {
 
 void PotionEffectDialog::onEffectConfirmClicked() {
     const PotionEffectDialogControls &c = controls_;
-    const std::optional<core::ListEntry> row = rowToPlace(
-        item::potionEffectRow(selectedIndex(c.effectBox), readText(c.secondsEdit).toStdString(),
-                              readText(c.levelEdit).toStdString()));
-    if (row &&
-        target_.place(toQString(row->text), row->tag, toQString(item::potionEffectListText(*row))))
+    const vocabulary::ShownRow *effect = chosenRow(c.effectBox, effects_);
+    // A name typed that is no row is added as typed, and the user told so.
+    const std::string typed = effect ? std::string() : chosenKey(c.effectBox);
+    const std::optional<core::ListEntry> row = rowToPlace(item::potionEffectRow(
+        effect ? std::string(effect->key) : typed, readText(c.secondsEdit).toStdString(),
+        readText(c.levelEdit).toStdString(), profile_));
+    if (!row)
+        return;
+    const bool replaced =
+        target_.place(toQString(row->text), row->tag, toQString(item::potionEffectListText(*row)));
+    if (!typed.empty())
+        tellTypedName(QStringLiteral("效果类型"), typed, profile_);
+    if (replaced)
         close();
 }
 

@@ -4,12 +4,15 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QWidget>
 
 #include "item/rgb_colour.h"
 #include "ui/toolkit/row_list.h"
 #include "ui/windows/item_layouts.h"
+#include "vocabulary/profile.h"
+#include "vocabulary/shown_rows.h"
 
 namespace ui {
 
@@ -19,7 +22,7 @@ namespace ui {
 // Opened to edit a row, it shows that row and puts the edited one in its place.
 class PotionEffectDialog : public QWidget {
   public:
-    PotionEffectDialog(QWidget *owner, QListWidget *effectList,
+    PotionEffectDialog(QWidget *owner, const vocabulary::Profile &profile, QListWidget *effectList,
                        std::optional<item::RgbColour> &potionColour,
                        std::function<void()> colourChanged, int editedRow = -1);
 
@@ -31,6 +34,8 @@ class PotionEffectDialog : public QWidget {
     void showColour();
 
     PotionEffectDialogControls controls_;
+    vocabulary::Profile profile_;
+    std::vector<vocabulary::ShownRow> effects_;
     RowTarget target_;
     std::optional<item::RgbColour> &potionColour_;
     std::function<void()> colourChanged_;
