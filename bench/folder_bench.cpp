@@ -126,7 +126,7 @@ const BenchFolder &benchFolder() {
 }
 
 std::vector<folder::SourceFile> readAll() {
-    auto files = storage::readMythicMobsFolder(benchFolder().root());
+    auto files = storage::readMythicMobsFolder(benchFolder().root(), core::TargetServer::Mm5);
     if (auto *reason = std::get_if<QString>(&files))
         throw std::runtime_error(reason->toStdString());
     return std::move(std::get<std::vector<folder::SourceFile>>(files));
