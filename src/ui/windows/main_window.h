@@ -38,6 +38,8 @@ class MainWindow : public QWidget {
     // The window that edits entries of the kind (skills, drop tables, random spawns), opened or
     // brought to the front; none for mobs and items, which this window and ItemWindow edit.
     EntryWindow *entryWindow(folder::Kind kind);
+    // Opens the named entry of a mob file, without asking which (in main_window_open.cpp).
+    void openNamedEntry(const QString &path, const document::EntryName &entry);
 
   protected:
     void closeEvent(QCloseEvent *event) override;
