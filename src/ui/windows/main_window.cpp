@@ -91,6 +91,7 @@ MainWindow::~MainWindow() {
     delete itemWindow_;
     for (const auto &[kind, window] : entryWindows_)
         delete window;
+    delete folderBrowser_;
 }
 
 std::array<QListWidget *, 5> MainWindow::sheetLists() const {

@@ -83,6 +83,9 @@ void MainWindow::buildFileMenu() {
     // &D: 打开 has &O already.
     connect(menuAction(file, "打开输出文件夹菜单项", "打开输出文件夹(&D)"), &QAction::triggered,
             this, &MainWindow::onOpenOutputFolderChosen);
+    connect(menuAction(file, "浏览文件夹菜单项", "浏览MythicMobs文件夹(&B)…",
+                       QKeySequence(Qt::CTRL | Qt::Key_B)),
+            &QAction::triggered, this, &MainWindow::onFolderBrowserChosen);
     file->addSeparator();
     connect(menuAction(file, "退出菜单项", "退出(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &QWidget::close);
@@ -188,6 +191,7 @@ void MainWindow::onTargetChosen(core::TargetServer target) {
     texts_.target = target;
     storage::saveTarget(target);
     showOutputStatus();
+    reloadFolderBrowser();
 }
 
 void MainWindow::onChooseFolderChosen() {
@@ -200,6 +204,7 @@ void MainWindow::onChooseFolderChosen() {
     storage::saveOutputFolder(texts_.output);
     storage::createOutputFolders(texts_.output);
     showOutputStatus();
+    reloadFolderBrowser();
 }
 
 void MainWindow::onOpenOutputFolderChosen() {
