@@ -173,20 +173,23 @@ TEST_F(FolderBrowserTest, AProblemLeadsToItsEntry) {
     ui::FolderBrowserWindow *browser = openBrowser();
     ASSERT_NE(browser, nullptr);
     const ui::FolderBrowserControls &c = browser->controls();
-    ASSERT_EQ(c.problemList->topLevelItemCount(), 1);
-    QTreeWidgetItem *problem = c.problemList->topLevelItem(0);
-    EXPECT_EQ(problem->text(0), QStringLiteral("Mobs/king.yml"));
-    EXPECT_EQ(problem->text(1), QStringLiteral("8"));
-    EXPECT_TRUE(problem->text(2).contains(QStringLiteral("IceRnig")))
-        << problem->text(2).toStdString();
+    const QAbstractItemModel *problems = c.problemList->model();
+    ASSERT_EQ(problems->rowCount(), 1);
+    EXPECT_EQ(problems->index(0, 0).data().toString(), QStringLiteral("Mobs/king.yml:8"));
+    EXPECT_TRUE(problems->index(0, 1).data().toString().contains(QStringLiteral("IceRnig")))
+        << problems->index(0, 1).data().toString().toStdString();
     EXPECT_EQ(c.problemsLabel->text(), QStringLiteral("问题（1）"));
 
+    // A search shows the problems of what it finds.
     testsupport::typeInto(c.searchEdit, QStringLiteral("Crown"));
-    c.problemList->setCurrentItem(problem);
+    EXPECT_EQ(problems->rowCount(), 0);
+    EXPECT_EQ(c.problemsLabel->text(), QStringLiteral("问题（找到的条目中 0 个，共 1 个）"));
+    c.searchEdit->clear();
+    testsupport::typeInto(c.searchEdit, QStringLiteral("骷髅"));
+    ASSERT_EQ(problems->rowCount(), 1);
+    c.problemList->setCurrentIndex(problems->index(0, 0));
     QTest::keyClick(c.problemList, Qt::Key_Return);
     EXPECT_EQ(ui::readText(find<QLineEdit>("怪物编号框")), QStringLiteral("SkeletonKing"));
-    // The entry is shown in the tree, the search that hid it cleared.
-    EXPECT_EQ(c.searchEdit->text(), QString());
     EXPECT_EQ(c.entryTree->currentIndex().data().toString(), QStringLiteral("SkeletonKing"));
 }
 
@@ -255,13 +258,9 @@ TEST_F(FolderBrowserTest, CopiesAnEntryIntoAChosenFileAndDeletesOneAfterAsking) 
         "Knight2:\r\n  Type: SKELETON\r\n  Display: '<gold>王的骑士'\r\n  Health: 40  # 不高\r\n"
         "  Equipment:\r\n  - KingCrown HEAD\r\n");
     EXPECT_EQ(bytesOf("Mobs/king.yml"), king);
+    // Listed at once, and current.
     waitForReading(browser);
-    QTRY_VERIFY_WITH_TIMEOUT(!c.entryTree->model()
-                                  ->match(c.entryTree->model()->index(0, 0), Qt::DisplayRole,
-                                          QStringLiteral("Knight2"), 1,
-                                          Qt::MatchExactly | Qt::MatchRecursive)
-                                  .isEmpty(),
-                             5000);
+    EXPECT_EQ(c.entryTree->currentIndex().data().toString(), QStringLiteral("Knight2"));
 
     // 删除 asks first; 否 leaves the file.
     c.entryTree->setCurrentIndex(entryRow(c.entryTree, QStringLiteral("SkeletonKing")));

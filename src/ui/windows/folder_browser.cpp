@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/folder_browser.h"
 
+#include <string_view>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -111,9 +113,9 @@ void FolderBrowserWindow::buildControls() {
     c.entryTree->setUniformRowHeights(true);
     c.entryTree->setAlternatingRowColors(true);
     c.entryTree->setContextMenuPolicy(Qt::CustomContextMenu);
-    c.entryTree->header()->resizeSection(FolderEntryModel::NameColumn, 220);
-    c.entryTree->header()->resizeSection(FolderEntryModel::DisplayColumn, 170);
-    c.entryTree->header()->resizeSection(FolderEntryModel::TypeColumn, 130);
+    c.entryTree->header()->resizeSection(FolderEntryModel::NameColumn, 190);
+    c.entryTree->header()->resizeSection(FolderEntryModel::DisplayColumn, 150);
+    c.entryTree->header()->resizeSection(FolderEntryModel::TypeColumn, 120);
 
     c.openButton = button("打开按钮", QStringLiteral("打开"));
     c.copyButton = button("复制为按钮", QStringLiteral("复制为…"));
@@ -126,6 +128,7 @@ void FolderBrowserWindow::buildControls() {
     c.progressBar->setObjectName(QStringLiteral("进度条"));
     c.progressBar->setAccessibleName(QStringLiteral("读取进度"));
     c.progressBar->setFormat(QStringLiteral("%v/%m"));
+    c.progressBar->setMinimumWidth(160);
     c.cancelButton = button("取消按钮", QStringLiteral("取消"));
     c.statusLabel = new QLabel;
     c.statusLabel->setObjectName(QStringLiteral("状态标签"));
@@ -179,6 +182,14 @@ void FolderBrowserWindow::reload() {
         return;
     }
     controls_.folderLabel->setText(QStringLiteral("文件夹：%1").arg(*root));
+    // Another folder's entries and problems are no longer this one's.
+    if (shown_ && shown_->root != *root) {
+        shown_.reset();
+        model_.show(std::make_shared<const folder::Folder>(), std::nullopt);
+        controls_.problemList->showProblems({});
+        controls_.problemsLabel->setText(QStringLiteral("问题"));
+        updateButtons();
+    }
     scan_.start(*root, shared_.target, checkedVanillaNames());
     progressTimer_.start();
 }
@@ -213,7 +224,9 @@ void FolderBrowserWindow::onScanFinished(std::shared_ptr<const FolderScanResult>
     progressTimer_.stop();
     c.progressBar->hide();
     c.cancelButton->hide();
-    const TreeState state = treeState();
+    TreeState state = treeState();
+    if (nextCurrent_)
+        state.current = std::exchange(nextCurrent_, std::nullopt);
     const bool first = !shown_ || shown_->root != result->root;
     shown_ = std::move(result);
     if (!shown_->error.isEmpty()) {
@@ -229,8 +242,6 @@ void FolderBrowserWindow::onScanFinished(std::shared_ptr<const FolderScanResult>
     showFound();
     if (!first)
         restoreTreeState(state);
-    c.problemList->showProblems(shown_->problems);
-    c.problemsLabel->setText(QStringLiteral("问题（%1）").arg(shown_->problems.size()));
     c.statusLabel->setText(
         QStringLiteral("%1 个文件，%2 个条目，%3 个问题；读取并检查用时 %4 毫秒。")
             .arg(shown_->folder.files.size())
@@ -266,6 +277,34 @@ void FolderBrowserWindow::showFound() {
     model_.show(std::shared_ptr<const folder::Folder>(shown_, &shown_->folder), found);
     expandByDefault();
     updateButtons();
+    showProblemsOf(found);
+}
+
+void FolderBrowserWindow::showProblemsOf(const std::optional<std::vector<std::uint32_t>> &found) {
+    const FolderBrowserControls &c = controls_;
+    const std::vector<folder::Problem> &all = shown_->problems;
+    if (!found) {
+        c.problemList->showProblems(all);
+        c.problemsLabel->setText(QStringLiteral("问题（%1）").arg(all.size()));
+        return;
+    }
+    // Those of the entries found, and of their files as a whole.
+    const folder::Folder &shown = shown_->folder;
+    std::set<std::pair<std::string_view, std::string_view>> entries;
+    for (const std::uint32_t number : *found) {
+        const folder::Entry &entry = shown.entries[number];
+        const std::string_view path = shown.files[entry.file].path;
+        entries.insert({path, entry.identifier});
+        entries.insert({path, {}});
+    }
+    std::vector<folder::Problem> problems;
+    for (const folder::Problem &problem : all)
+        if (entries.contains({problem.file, problem.entry}))
+            problems.push_back(problem);
+    c.problemsLabel->setText(QStringLiteral("问题（找到的条目中 %1 个，共 %2 个）")
+                                 .arg(problems.size())
+                                 .arg(all.size()));
+    c.problemList->showProblems(std::move(problems));
 }
 
 void FolderBrowserWindow::expandByDefault() {
@@ -289,9 +328,13 @@ FolderBrowserWindow::TreeState FolderBrowserWindow::treeState() const {
         if (!tree->isExpanded(kind))
             continue;
         state.openKinds.insert(*model_.kindAt(kind));
-        for (int f = 0; f < model_.rowCount(kind); ++f)
-            if (const QModelIndex file = model_.index(f, 0, kind); tree->isExpanded(file))
-                state.openFiles.insert(shown->files[*model_.fileAt(file)].path);
+        for (int f = 0; f < model_.rowCount(kind); ++f) {
+            const QModelIndex file = model_.index(f, 0, kind);
+            const std::string &path = shown->files[*model_.fileAt(file)].path;
+            state.shownFiles.insert(path);
+            if (tree->isExpanded(file))
+                state.openFiles.insert(path);
+        }
     }
     if (const std::optional<std::uint32_t> entry = currentEntry()) {
         const folder::Entry &current = shown->entries[*entry];
@@ -303,13 +346,15 @@ FolderBrowserWindow::TreeState FolderBrowserWindow::treeState() const {
 void FolderBrowserWindow::restoreTreeState(const TreeState &state) {
     QTreeView *tree = controls_.entryTree;
     const folder::Folder &shown = shown_->folder;
+    const bool openByDefault = model_.shownEntryCount() <= entriesShownOpen;
     for (int k = 0; k < model_.rowCount(); ++k) {
         const QModelIndex kind = model_.index(k, 0);
         tree->setExpanded(kind, state.openKinds.contains(*model_.kindAt(kind)));
         for (int f = 0; f < model_.rowCount(kind); ++f) {
             const QModelIndex file = model_.index(f, 0, kind);
-            tree->setExpanded(file,
-                              state.openFiles.contains(shown.files[*model_.fileAt(file)].path));
+            const std::string &path = shown.files[*model_.fileAt(file)].path;
+            tree->setExpanded(file, state.shownFiles.contains(path) ? state.openFiles.contains(path)
+                                                                    : openByDefault);
         }
     }
     if (!state.current)
@@ -358,7 +403,8 @@ void FolderBrowserWindow::onProblemActivated(const folder::Problem &problem) {
     if (!shown_)
         return;
     const folder::Folder &shown = shown_->folder;
-    // The entry the line stands in: the last of its name in the file that starts before it.
+    // The entry the line stands in: the last of its name in the file that starts before it. The
+    // panel lists the problems of what the tree shows, so its row is there.
     std::optional<std::uint32_t> found;
     std::optional<std::uint32_t> file;
     for (std::uint32_t i = 0; i < shown.files.size() && !file; ++i)
@@ -374,8 +420,6 @@ void FolderBrowserWindow::onProblemActivated(const folder::Problem &problem) {
         // A problem of the whole file: its row is shown.
         if (!file)
             return;
-        if (!model_.indexOfFile(*file).isValid())
-            controls_.searchEdit->clear();
         controls_.entryTree->setCurrentIndex(model_.indexOfFile(*file));
         controls_.entryTree->scrollTo(controls_.entryTree->currentIndex());
         return;
@@ -385,9 +429,6 @@ void FolderBrowserWindow::onProblemActivated(const folder::Problem &problem) {
 }
 
 void FolderBrowserWindow::selectEntry(std::uint32_t entry) {
-    // An entry the search hides is shown again with all the others.
-    if (!model_.indexOfEntry(entry).isValid())
-        controls_.searchEdit->clear();
     const QModelIndex index = model_.indexOfEntry(entry);
     controls_.entryTree->setCurrentIndex(index);
     controls_.entryTree->scrollTo(index);

@@ -70,6 +70,8 @@ class FolderBrowserWindow : public QWidget {
     void onContextMenu(const QPoint &at);
     void updateButtons();
     void showFound();
+    // The problems of what the search found; all of them when nothing is searched for.
+    void showProblemsOf(const std::optional<std::vector<std::uint32_t>> &found);
     void watch(const QStringList &paths);
 
     // In folder_browser_actions.cpp.
@@ -89,10 +91,13 @@ class FolderBrowserWindow : public QWidget {
                                          const folder::Entry &entry);
 
     // What the tree shows of a reading, kept over the next: the rows opened and the current one.
+    // A file new to the next reading opens as it would by default.
+    using EntryPlace = std::pair<std::string, std::string>; // file and identifier
     struct TreeState {
         std::set<folder::Kind> openKinds;
+        std::set<std::string> shownFiles;
         std::set<std::string> openFiles;
-        std::optional<std::pair<std::string, std::string>> current; // file and identifier
+        std::optional<EntryPlace> current;
     };
     TreeState treeState() const;
     void restoreTreeState(const TreeState &state);
@@ -103,6 +108,8 @@ class FolderBrowserWindow : public QWidget {
     FolderBrowserControls controls_{};
     FolderEntryModel model_;
     std::shared_ptr<const FolderScanResult> shown_;
+    // The entry the next reading makes current: one just copied.
+    std::optional<EntryPlace> nextCurrent_;
     QFileSystemWatcher watcher_;
     // Gathers the changes of one save (a temporary file, a rename) into one reading.
     QTimer changeTimer_;

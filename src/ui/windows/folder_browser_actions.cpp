@@ -117,6 +117,7 @@ void FolderBrowserWindow::onCopyClicked() {
     showMessage(QStringLiteral("已把%1“%2”复制为“%3”，写入文件(%4)。")
                     .arg(kind, toQString(entry.identifier), *name, saved.file->path),
                 false);
+    nextCurrent_ = EntryPlace{relative.toStdString() + ".yml", identifier};
     reload();
 }
 

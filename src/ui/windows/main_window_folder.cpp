@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Veltrane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The folder browser beside MainWindow, and the editors the entries it opens go to.
+#include <algorithm>
+
 #include <QScreen>
 
 #include "storage/opened_file.h"
@@ -69,17 +71,21 @@ void MainWindow::onFolderBrowserChosen() {
     });
     if (wasOpen)
         return;
-    // Beside this window and as tall, on the side where the screen has room.
+    // Beside this window and as tall, on the side where the screen has more room: narrower
+    // where it must be, but not so narrow that its columns are lost.
+    constexpr int narrowest = 480;
     const QRect frame = frameGeometry();
     const QRect room = screen()->availableGeometry();
-    const int width = folderBrowser_->frameGeometry().width();
-    QRect beside(frame.topRight() + QPoint(1, 0), QSize(width, frame.height()));
-    if (!room.contains(beside))
-        beside.moveRight(frame.left() - 1);
-    if (!room.contains(beside))
+    const int right = room.right() - frame.right();
+    const int left = frame.left() - room.left();
+    if (std::max(left, right) < narrowest)
         return;
-    folderBrowser_->resize(folderBrowser_->width(), height());
-    folderBrowser_->move(beside.topLeft());
+    QWidget *browser = folderBrowser_;
+    const int decoration = browser->frameGeometry().width() - browser->width();
+    const int width = std::min(browser->width(), std::max(left, right) - decoration);
+    browser->resize(width, height());
+    browser->move(right >= left ? frame.right() + 1 : frame.left() - width - decoration,
+                  frame.top());
 }
 
 void MainWindow::reloadFolderBrowser() {

@@ -2,45 +2,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/problems_panel.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 
-#include "ui/toolkit/widgets.h"
-
 namespace ui {
+namespace {
+
+// The file:line column's share of the width: deep paths would leave the messages no room.
+constexpr int placeShare = 40;
+
+} // namespace
 
 ProblemsPanel::ProblemsPanel(QWidget *parent, Activated activated)
-    : QTreeWidget(parent), activated_(std::move(activated)) {
+    : QTreeView(parent), activated_(std::move(activated)) {
     setObjectName(QStringLiteral("问题列表"));
     setAccessibleName(QStringLiteral("问题"));
-    setColumnCount(3);
-    setHeaderLabels({QStringLiteral("文件"), QStringLiteral("行"), QStringLiteral("问题")});
+    setModel(&model_);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setWordWrap(false);
     header()->setStretchLastSection(true);
-    const auto activate = [this](QTreeWidgetItem *item) {
-        const int row = indexOfTopLevelItem(item);
-        if (row >= 0 && activated_)
-            activated_(problems_[static_cast<std::size_t>(row)]);
-    };
-    connect(this, &QTreeWidget::itemActivated, this, activate);
+    connect(this, &QTreeView::activated, this, [this](const QModelIndex &index) {
+        if (index.isValid() && activated_)
+            activated_(model_.problems()[static_cast<std::size_t>(index.row())]);
+    });
 }
 
 void ProblemsPanel::showProblems(std::vector<folder::Problem> problems) {
-    problems_ = std::move(problems);
-    clear();
-    QList<QTreeWidgetItem *> items;
-    items.reserve(qsizetype(problems_.size()));
-    for (const folder::Problem &problem : problems_) {
-        auto *item = new QTreeWidgetItem(
-            {toQString(problem.file), problem.line > 0 ? QString::number(problem.line) : QString(),
-             toQString(problem.message)});
-        item->setToolTip(2, toQString(problem.message));
-        items.push_back(item);
-    }
-    addTopLevelItems(items);
-    resizeColumnToContents(0);
-    resizeColumnToContents(1);
+    model_.show(std::move(problems));
+    // Sized by the rows in view, which is all a long list measures.
+    resizeColumnToContents(ProblemListModel::PlaceColumn);
+    setColumnWidth(ProblemListModel::PlaceColumn,
+                   std::min(columnWidth(ProblemListModel::PlaceColumn),
+                            viewport()->width() * placeShare / 100));
 }
 
 } // namespace ui
