@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -216,12 +215,19 @@ TEST_F(FolderBrowserTest, EntriesOpenInTheirEditorsAndASaveKeepsTheRestOfTheFile
     EXPECT_EQ(ui::readText(testsupport::control<QLineEdit>(item, "物品编号框")),
               QStringLiteral("KingCrown"));
 
-    // Skills have no editor here yet: shown as the file holds them.
-    activate(c.entryTree, QStringLiteral("FireRing"));
-    QWidget *view = testsupport::shownWindow("EntryViewWindow");
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->findChild<QPlainTextEdit *>()->toPlainText(),
-              QStringLiteral("FireRing:\n  Skills:\n  - ignite @target"));
+    // Skills, drop tables and random spawns in their own windows.
+    const std::pair<const char *, const char *> others[] = {
+        {"FireRing", "MetaskillWindow"},
+        {"KingLoot", "DropTableWindow"},
+        {"NightKing", "RandomSpawnWindow"},
+    };
+    for (const auto &[name, windowName] : others) {
+        activate(c.entryTree, QString::fromUtf8(name));
+        QWidget *window = testsupport::shownWindow(windowName);
+        ASSERT_NE(window, nullptr) << windowName;
+        EXPECT_EQ(ui::readText(testsupport::control<QLineEdit>(window, "编号框")),
+                  QString::fromUtf8(name));
+    }
 }
 
 TEST_F(FolderBrowserTest, CopiesAnEntryIntoAChosenFileAndDeletesOneAfterAsking) {

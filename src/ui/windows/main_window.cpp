@@ -166,7 +166,7 @@ void MainWindow::onSkillAddClicked() {
     SkillDialogUse use;
     use.metaskillExists = [this](const std::string &name) {
         const std::vector<std::string> names =
-            storage::entryNames(texts_.output, folder::Kind::Skill);
+            storage::entryNames(texts_.output, folder::Kind::Skill, texts_.target);
         return std::binary_search(names.begin(), names.end(), name);
     };
     use.createMetaskill = [this](const std::string &name) {

@@ -5,41 +5,13 @@
 
 #include <QScreen>
 
-#include "storage/opened_file.h"
-#include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/entry_window.h"
 #include "ui/windows/folder_browser.h"
 #include "ui/windows/item_window.h"
 #include "ui/windows/main_window.h"
-#include "ui/windows/preview_window.h"
 
 namespace ui {
-namespace {
-
-// Entries of the kinds without an editor of their own, as their files hold them.
-constexpr WindowSpec entryViewSpec = {"Veltrane-查看条目（在这里的修改不会保存）", {380, 500}};
-
-void showEntry(QWidget *owner, const QString &path, const document::EntryName &entry,
-               core::TargetServer target) {
-    std::variant<storage::OpenOutcome, QString> read = storage::openConfigFile(path, target);
-    if (const auto *reason = std::get_if<QString>(&read)) {
-        showMessage(*reason, true);
-        return;
-    }
-    const document::ConfigFile &file = std::get<storage::OpenOutcome>(read).file.file;
-    const std::optional<core::yaml::Entry> found = file.find(entry);
-    if (!found) {
-        showMessage(QStringLiteral("文件“%1”中已没有条目“%2”（可能刚被别的程序修改）。")
-                        .arg(path, toQString(entry.name)),
-                    true);
-        return;
-    }
-    openWindow(new PreviewWindow(owner, "EntryViewWindow", entryViewSpec,
-                                 toQString(file.entryText(*found))),
-               false);
-}
-
-} // namespace
 
 void MainWindow::openFolderEntry(folder::Kind kind, const QString &path,
                                  const document::EntryName &entry) {
@@ -56,7 +28,7 @@ void MainWindow::openFolderEntry(folder::Kind kind, const QString &path,
     case folder::Kind::Skill:
     case folder::Kind::DropTable:
     case folder::Kind::RandomSpawn:
-        showEntry(this, path, entry, texts_.target);
+        entryWindow(kind)->openEntry(path, entry);
         return;
     }
 }
