@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -309,14 +310,15 @@ TEST_F(EntryWindowTest, UndoRowEditsAndTheQuestionBeforeClosing) {
     // The press and release that come before the double click.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
-    lineDialog = skills->findChild<QWidget *>(QStringLiteral("SkillDialog"));
-    ASSERT_NE(lineDialog, nullptr);
-    EXPECT_EQ(control<QPushButton>(lineDialog, "超级按钮1")->text(), QStringLiteral("确定"));
-    EXPECT_EQ(control<QLineEdit>(lineDialog, "参数框-ticks")->text(), QStringLiteral("20"));
-    fill(lineDialog, "参数框-ticks", QStringLiteral("40"));
-    control<QPushButton>(lineDialog, "超级按钮1")->click();
+    // The row's dialog closes itself on 确定 and may be gone by the time it is looked at.
+    QPointer<QWidget> rowDialog = skills->findChild<QWidget *>(QStringLiteral("SkillDialog"));
+    ASSERT_NE(rowDialog, nullptr);
+    EXPECT_EQ(control<QPushButton>(rowDialog, "超级按钮1")->text(), QStringLiteral("确定"));
+    EXPECT_EQ(control<QLineEdit>(rowDialog, "参数框-ticks")->text(), QStringLiteral("20"));
+    fill(rowDialog, "参数框-ticks", QStringLiteral("40"));
+    control<QPushButton>(rowDialog, "超级按钮1")->click();
     QApplication::processEvents();
-    EXPECT_FALSE(lineDialog->isVisible());
+    EXPECT_TRUE(rowDialog.isNull() || !rowDialog->isVisible());
     EXPECT_EQ(rows(skills, "Skills列表"), QStringList{"delay 40"});
     cooldown->setFocus();
     press(Qt::CTRL | Qt::Key_Z);
