@@ -308,7 +308,8 @@ void EntryWindow::openRowDialog(std::size_t field, std::optional<int> row) {
     case KeyKind::DropLines:
         dialog = new DropDialog(
             this, list,
-            {target(), row, storage::entryNames(shared_.output, folder::Kind::DropTable, target())});
+            {target(), row,
+             storage::entryNames(shared_.output, folder::Kind::DropTable, target())});
         break;
     default:
         return;
