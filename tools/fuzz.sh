@@ -14,16 +14,22 @@ seconds="${1:-60}"
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF -DVELTRANE_BUILD_FUZZERS=ON
-cmake --build build-fuzz --target parse_number_fuzzer split_lines_fuzzer
+cmake --build build-fuzz --target parse_number_fuzzer split_lines_fuzzer config_file_fuzzer
 
 export UBSAN_OPTIONS=print_stacktrace=1
 status=0
-for target in parse_number split_lines; do
+for target in parse_number split_lines config_file; do
     corpus="build-fuzz/corpus/$target"
     findings="build-fuzz/findings/$target/"
     mkdir -p "$corpus" "$findings"
+    # The config files start from the test fixtures: each shows a form hand-written files hold.
+    seeds=()
+    if [ "$target" = config_file ]; then
+        seeds=(tests/fixtures tests/fixtures/roundtrip/Mobs tests/fixtures/roundtrip/Items
+               fuzz/regressions/config_file)
+    fi
     echo "== $target, $seconds seconds"
     "build-fuzz/fuzz/${target}_fuzzer" -max_total_time="$seconds" -dict="fuzz/$target.dict" \
-        -artifact_prefix="$findings" -print_final_stats=1 "$corpus" || status=1
+        -artifact_prefix="$findings" -print_final_stats=1 "$corpus" "${seeds[@]}" || status=1
 done
 exit $status

@@ -40,7 +40,7 @@ echo "== Sanitizer build"
 export UBSAN_OPTIONS=print_stacktrace=1
 export ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTRANE_SANITIZE=ON -DVELTRANE_WERROR=ON
-cmake --build build-asan --target domain_tests ui_tests veltrane_roundtrip
+cmake --build build-asan --target domain_tests ui_tests veltrane_roundtrip config_file_fuzz_replay
 ctest --test-dir build-asan --output-on-failure
 
 bash tools/check-package.sh build

@@ -136,7 +136,7 @@ bool Editor::removePair(NodeId mapping, std::size_t pair) {
     const Node &key = tree_.node(children[2 * pair]);
     const Node &value = tree_.node(children[2 * pair + 1]);
     if (!onlyBlanksBefore(key.propsBegin))
-        return false;
+        return refused();
     std::size_t begin = lineStart(key.propsBegin);
     const std::size_t end = lineEndAfter(std::max(key.end, value.end));
     // The last line of a file without a final line end: the line end before it goes, so the file
@@ -154,7 +154,7 @@ bool Editor::removeItem(NodeId sequence, std::size_t item) {
     }
     const Node &node = tree_.node(tree_.children(sequence)[item]);
     if (!onlyBlanksBefore(node.indicator))
-        return false;
+        return refused();
     std::size_t begin = lineStart(node.indicator);
     const std::size_t end = lineEndAfter(node.end);
     if (!endsWithLineEnd(end) && begin > 0)
@@ -189,7 +189,7 @@ bool Editor::insertItem(NodeId sequence, std::size_t before, std::string_view wr
     }
     const Node &neighbour = tree_.node(items[std::min(before, items.size() - 1)]);
     if (!onlyBlanksBefore(neighbour.indicator))
-        return false;
+        return refused();
     // The neighbour's dash and the blanks after it, unless its value starts on the next line.
     std::string gap(
         text_.substr(neighbour.indicator + 1, neighbour.propsBegin - neighbour.indicator - 1));
@@ -270,6 +270,14 @@ bool Editor::appendPair(NodeId mapping, std::string_view key, const NewValue &va
                 {tree_.node(children.back()).end, tree_.node(children.back()).end, ", " + pair});
         return true;
     }
+    // A key written after "?" may run over lines and has no column a new key could share.
+    for (std::size_t i = 0; i < children.size(); i += 2) {
+        std::size_t before = tree_.node(children[i]).propsBegin;
+        while (before > 0 && text_[before - 1] == ' ')
+            --before;
+        if (before > 0 && text_[before - 1] == '?')
+            return refused();
+    }
     const Node &firstKey = tree_.node(children.front());
     const std::string indent(firstKey.propsBegin - lineStart(firstKey.propsBegin), ' ');
     const Node &lastKey = tree_.node(children[children.size() - 2]);
@@ -286,7 +294,7 @@ bool Editor::setValue(NodeId mapping, std::size_t pair, const NewValue &value) {
     const Node &key = tree_.node(children[2 * pair]);
     const Node &old = tree_.node(valueId);
     if (old.kind != NodeKind::Scalar)
-        return false;
+        return refused();
     if (value.kind == NewValue::Kind::Scalar) {
         replaceScalar(valueId, value.scalar);
         return true;
@@ -296,7 +304,7 @@ bool Editor::setValue(NodeId mapping, std::size_t pair, const NewValue &value) {
         return true;
     }
     if (!onlyBlanksBefore(key.propsBegin))
-        return false;
+        return refused();
     // The old scalar ("~", "null") goes with the blanks before it; the entries go on the lines
     // below the key.
     if (!old.empty) {

@@ -74,8 +74,14 @@ class Editor {
     bool setValue(NodeId mapping, std::size_t pair, const NewValue &value);
 
     std::vector<TextEdit> takeEdits() { return std::move(edits_); }
+    // Whether any edit asked for could not be made: its edits then leave something undone.
+    bool anyRefused() const { return anyRefused_; }
 
   private:
+    bool refused() {
+        anyRefused_ = true;
+        return false;
+    }
     std::size_t lineStart(std::size_t offset) const;
     // Past the line end of the line holding offset (the text's end on a last line without one).
     std::size_t lineEndAfter(std::size_t offset) const;
@@ -96,6 +102,7 @@ class Editor {
     const Tree &tree_;
     std::string eol_;
     std::vector<TextEdit> edits_;
+    bool anyRefused_ = false;
 };
 
 // How the items of a list changed, as the fewest steps that turn before into after: an item kept,

@@ -224,14 +224,21 @@ EntryEdits EntryEditor::finish() {
     if (!added_.empty()) {
         if (entry_.hasMapping()) {
             for (const NewPair &pair : added_)
-                editor_.appendPair(mapping(), pair.key, pair.value);
+                if (!editor_.appendPair(mapping(), pair.key, pair.value))
+                    refuse("这个条目中有以“?”写出的键，本程序无法在其中添加“" + pair.key +
+                           "”，请在文本编辑器中修改");
         } else if (entry_.tree->node(entry_.value).kind == NodeKind::Scalar &&
                    entry_.tree->node(entry_.value).empty) {
-            editor_.setValue(entry_.tree->root(), entry_.index, NewValue::ofMapping(added_));
+            // An entry whose name is not alone at the start of its line ("? Mob") takes no
+            // lines under it.
+            if (!editor_.setValue(entry_.tree->root(), entry_.index, NewValue::ofMapping(added_)))
+                refuse("这个条目的名称在文件中的写法本程序无法编辑，请在文本编辑器中修改");
         } else {
             refuse("这个条目不是“键: 值”的写法（例如引用了别的条目），本程序无法在原处编辑它");
         }
     }
+    if (refusal_.empty() && editor_.anyRefused())
+        refuse("这个条目在文件中的写法本程序无法在原处修改，请在文本编辑器中修改");
     if (!refusal_.empty())
         return {{}, refusal_};
     return {editor_.takeEdits(), {}};

@@ -280,6 +280,7 @@ class Parser {
                     const Token token = scanner_.next();
                     if (scanner_.check(TokenKind::Comment)) {
                         pendingComments_.clear();
+                        valueIndicatorEnd_ = token.end;
                         state_ = {StateKind::BlockMappingValueComment};
                         continue;
                     }
@@ -304,9 +305,10 @@ class Parser {
                 while (scanner_.check(TokenKind::Comment))
                     pendingComments_.push_back(scanner_.next());
                 if (checkAny({TokenKind::Key, TokenKind::Value, TokenKind::BlockEnd})) {
-                    const Mark at = scanner_.peek().start;
+                    // The server marks this empty value where the next key starts; it is kept
+                    // right after its ":", before the comment, where an edit gives it a value.
                     state_ = {StateKind::BlockMappingValueCommentList};
-                    return emptyScalar(at);
+                    return emptyScalar(valueIndicatorEnd_);
                 }
                 if (!pendingComments_.empty())
                     return comment(takePending());
@@ -658,6 +660,7 @@ class Parser {
     State state_;
     std::vector<State> states_;
     std::vector<Token> pendingComments_;
+    Mark valueIndicatorEnd_; // of the ":" whose value the comments after it wait for
     std::map<std::string, std::string> tagHandles_ = {{"!", "!"}, {"!!", "tag:yaml.org,2002:"}};
     std::optional<Event> peeked_;
 };

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/config_file.h"
 
+#include <algorithm>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/yaml_reparse.h"
 
@@ -89,6 +93,54 @@ std::vector<EntrySummary> ConfigFile::summaries(std::string_view kindKey) const 
     for (EntrySummary &summary : summaries)
         summary.sameNameAfter = seen[summary.name] - summary.sameNameBefore - 1;
     return summaries;
+}
+
+std::vector<RepeatedKey> ConfigFile::repeatedKeys(const core::yaml::Entry &entry) const {
+    using core::yaml::NodeId, core::yaml::NodeKind;
+    std::vector<RepeatedKey> repeated;
+    const core::yaml::LineIndex lines(text_);
+    // The mappings still to look through, each with the path of keys to it; a loop, not a
+    // recursion, however deep the entry.
+    std::vector<std::pair<NodeId, std::string>> pending{{entry.value, {}}};
+    while (!pending.empty()) {
+        auto [id, path] = std::move(pending.back());
+        pending.pop_back();
+        const core::yaml::Node &node = tree_.node(id);
+        if (node.kind == NodeKind::Sequence) {
+            for (const NodeId item : tree_.children(id))
+                pending.emplace_back(item, path);
+            continue;
+        }
+        if (node.kind != NodeKind::Mapping)
+            continue;
+        const std::vector<NodeId> children = tree_.children(id);
+        std::vector<std::pair<std::string_view, std::size_t>> keys; // key, line
+        for (std::size_t i = 0; i + 1 < children.size(); i += 2) {
+            const std::string_view key = tree_.scalar(text_, children[i]);
+            keys.emplace_back(key, lines.line(tree_.node(children[i]).propsBegin));
+            pending.emplace_back(children[i + 1],
+                                 path.empty() ? std::string(key) : path + "." + std::string(key));
+        }
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keys.size();) {
+            std::size_t end = i + 1;
+            while (end < keys.size() && keys[end].first == keys[i].first)
+                ++end;
+            if (end - i > 1) {
+                RepeatedKey key{path.empty() ? std::string(keys[i].first)
+                                             : path + "." + std::string(keys[i].first),
+                                {}};
+                for (std::size_t k = i; k < end; ++k)
+                    key.lines.push_back(keys[k].second);
+                repeated.push_back(std::move(key));
+            }
+            i = end;
+        }
+    }
+    std::sort(repeated.begin(), repeated.end(),
+              [](const RepeatedKey &a, const RepeatedKey &b) { return a.lines < b.lines; });
+    return repeated;
 }
 
 std::optional<core::yaml::Entry> ConfigFile::find(const EntryName &name) const {

@@ -47,6 +47,12 @@ struct EntrySummary {
     std::size_t sameNameAfter = 0;  // and after it: the server reads only the last
 };
 
+// A key written more than once in one mapping of an entry: the server reads the last.
+struct RepeatedKey {
+    std::string path;               // "Health", "Options.Silent"
+    std::vector<std::size_t> lines; // in file order; the last is the one read
+};
+
 class ConfigFile {
   public:
     // The text (UTF-8, without a byte order mark) as the server's reader reads it; a text that
@@ -68,6 +74,8 @@ class ConfigFile {
     edited(const std::vector<core::yaml::TextEdit> &edits) const;
     // The same, made to this file; it stays as it was on a failure.
     std::optional<ParseFailure> apply(const std::vector<core::yaml::TextEdit> &edits);
+    // The keys written more than once in the entry's mappings, at any depth.
+    std::vector<RepeatedKey> repeatedKeys(const core::yaml::Entry &entry) const;
     // The text of an entry as it stands, from its key's line through its last line.
     std::string_view entryText(const core::yaml::Entry &entry) const;
 

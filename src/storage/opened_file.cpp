@@ -330,7 +330,8 @@ NewEntryOutcome saveNewEntry(const OutputFolder &output, const QString &folder,
     }
     const auto &[folderPath, path] = std::get<ConfigFileLocation>(located);
 
-    // A copy comes in the line ends of the file it was in; a new file has CR LF.
+    // The entry takes the line ends of the file it joins; a file made for it has CR LF, as
+    // every file this program makes.
     std::string text = document::inLineEndsOf(crlfEntry, {});
     FileEncoding encoding = fileEncodingFor(target);
     // A file already there may hold other entries, written by hand or by other tools: they stay

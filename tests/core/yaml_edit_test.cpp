@@ -180,6 +180,18 @@ TEST(YamlEdit, EachEditChangesOnlyItsOwnText) {
                                     NewValue::ofMapping({{"Type", NewValue::ofScalar("ZOMBIE")}}));
          },
          "Mob:\n  Type: ZOMBIE\nOther: 1\n"},
+        {"an empty entry with a comment gets its keys under it", "Mob: # c\n# c2\nOther: 1\n",
+         [](Editor &editor, const Parsed &file) {
+             return editor.setValue(file.tree.root(), 0,
+                                    NewValue::ofMapping({{"Type", NewValue::ofScalar("ZOMBIE")}}));
+         },
+         "Mob: # c\n  Type: ZOMBIE\n# c2\nOther: 1\n"},
+        {"an empty key with a comment gets its value before the comment",
+         "Mob:\n  Health: # h\n  Type: ZOMBIE\n",
+         [](Editor &editor, const Parsed &file) {
+             return editor.setValue(at(file, "Mob"), 0, NewValue::ofScalar("77"));
+         },
+         "Mob:\n  Health: 77 # h\n  Type: ZOMBIE\n"},
     };
     for (const EditCase &test : cases) {
         SCOPED_TRACE(test.what);

@@ -2,8 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/config_file.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <variant>
+
+#ifndef _WIN32
+#include <pthread.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -77,6 +83,102 @@ TEST(ConfigFile, NamesTheLineAndColumnInTheFileOfWhatTheServerCannotRead) {
         EXPECT_EQ(failure->column, c.column) << c.text;
         EXPECT_NE(failure->message.find(c.says), std::string::npos) << failure->message;
     }
+}
+
+// Runs the work with the stack Windows gives a program's main thread: 1 MB.
+void onOneMegabyteStack(const std::function<void()> &work) {
+#ifdef _WIN32
+    work();
+#else
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 1024 * 1024), 0);
+    pthread_t thread;
+    const auto run = [](void *argument) -> void * {
+        (*static_cast<const std::function<void()> *>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()> *>(&work)),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+#endif
+}
+
+// Nesting up to a hundred thousand levels deep, in each way a file can nest, is refused at the
+// server's limit with the line it is reached on; nothing walks the levels by recursion.
+TEST(ConfigFile, AHundredThousandLevelsAreRefusedWithoutRunningOutOfStack) {
+    constexpr int levels = 100'000;
+    struct Case {
+        const char *what;
+        std::function<std::string()> text;
+        std::size_t line;
+    };
+    const Case cases[] = {
+        // Ten thousand: a level more takes a blank more on each line, and more levels would
+        // pass the size a config may have.
+        {"keys indented under keys",
+         [] {
+             std::string text;
+             for (int i = 0; i < 10'000; ++i)
+                 text += std::string(std::size_t(i), ' ') + "k:\n";
+             return text;
+         },
+         51},
+        {"lists in lists", [] { return "Mob: " + std::string(levels, '[') + "\n"; }, 1},
+        {"flow mappings in flow mappings",
+         [] {
+             std::string text = "Mob: ";
+             for (int i = 0; i < levels; ++i)
+                 text += "{a: ";
+             return text + "\n";
+         },
+         1},
+        {"dashes after dashes",
+         [] {
+             std::string text = "Mob:\n";
+             for (int i = 0; i < levels; ++i)
+                 text += "- ";
+             return text + "x\n";
+         },
+         2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = c.text();
+        std::optional<ParseFailure> failure;
+        onOneMegabyteStack([&] {
+            auto parsed = ConfigFile::parse(text);
+            if (auto *refused = std::get_if<ParseFailure>(&parsed))
+                failure = std::move(*refused);
+        });
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->line, c.line);
+        EXPECT_NE(failure->message.find("嵌套超过50层"), std::string::npos) << failure->message;
+    }
+}
+
+TEST(ConfigFile, TellsTheKeysWrittenTwiceInAnEntryWithTheirLines) {
+    const ConfigFile file = held("Other:\n  Health: 1\n  Health: 2\n"
+                                 "Mob:\n"
+                                 "  Health: 10\n"
+                                 "  Options:\n"
+                                 "    Silent: true\n"
+                                 "    Silent: false\n"
+                                 "  Drops:\n"
+                                 "  - {a: 1, a: 2}\n"
+                                 "  Health: 20\n"
+                                 "  Health: 30\n");
+    const std::vector<document::RepeatedKey> repeated = file.repeatedKeys(*file.find({"Mob", 0}));
+    ASSERT_EQ(repeated.size(), 3u);
+    EXPECT_EQ(repeated[0].path, "Health");
+    EXPECT_EQ(repeated[0].lines, (std::vector<std::size_t>{5, 11, 12}));
+    EXPECT_EQ(repeated[1].path, "Options.Silent");
+    EXPECT_EQ(repeated[1].lines, (std::vector<std::size_t>{7, 8}));
+    EXPECT_EQ(repeated[2].path, "Drops.a");
+    EXPECT_EQ(repeated[2].lines, (std::vector<std::size_t>{10, 10}));
+    const ConfigFile clean = held("Mob:\n  Health: 1\n  Options:\n    Health: 1\n");
+    EXPECT_TRUE(clean.repeatedKeys(*clean.find({"Mob", 0})).empty());
 }
 
 TEST(ConfigFile, ANewEntryGoesInTheFilesLineEnds) {

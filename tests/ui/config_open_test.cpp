@@ -165,6 +165,25 @@ TEST_F(ConfigOpenTest, AFileWithOneEntryOpensAtOnceAndStaysGbk) {
     EXPECT_NE(saved.text.find("  - IRON_SWORD:0\r\n"), std::string::npos) << saved.text;
 }
 
+// A key written twice: the sheet shows the value the server reads and says so.
+TEST_F(ConfigOpenTest, AKeyWrittenTwiceShowsTheValueTheServerReadsAndSaysWhich) {
+    openMainWindow();
+    QDir().mkpath(workPath("MythicMobs/Mobs"));
+    const QString path = workPath("MythicMobs/Mobs/twice.yml");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Boss:\n  Type: ZOMBIE\n  Health: 10\n  Health: 40\n");
+    file.close();
+    ui::setFileChooser([path](const QString &) { return std::optional<QString>(path); });
+    click("超级按钮14");
+    EXPECT_EQ(ui::readText(find<QLineEdit>("怪物血量框")), QStringLiteral("40"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(messages[0].warning);
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("条目“Boss”中的“Health”写了2次（第3、4行），服务器只读取最后一个"
+                             "（第4行），这里显示和保存的也是它。"));
+}
+
 // A sheet that was not opened, saved to a file that holds other entries, keeps them.
 TEST_F(ConfigOpenTest, ANewSheetSavedIntoAFileWithOtherEntriesKeepsThem) {
     openMainWindow();

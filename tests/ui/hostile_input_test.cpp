@@ -1,18 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Veltrane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Files and texts that once froze the program: a pipe opened as a config, and a message
-// naming a path of megabytes.
+// Files and texts that once froze the program: a pipe, a device or a huge or deep file opened
+// as a config, and a message naming a path of megabytes.
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 
 #include "storage/file_reading.h"
@@ -141,18 +146,91 @@ TEST_F(MessageGuardTest, TheRealBoxGetsTheCutTextAndKeepsItsCaptionAndButton) {
 
 using OpeningTest = GuiTest;
 
-TEST_F(OpeningTest, APipeOpenedAsAConfigIsRefusedWithoutWaitingForAWriter) {
+// Each is refused at once with what it is, not read until memory or patience runs out.
+TEST_F(OpeningTest, WhatCannotBeAConfigIsRefusedAtOnceWithTheReason) {
     ui::MainWindow &window = openMainWindow();
-    const QString path = workPath(QStringLiteral("僵尸.yml"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    {
-        const Watchdog watchdog("opening a pipe");
-        window.openConfigFile(path);
+    struct Case {
+        const char *what;
+        std::function<QString()> make;
+        QString says;
+    };
+    const Case cases[] = {
+        {"a pipe without a writer",
+         [&] {
+             const QString path = workPath(QStringLiteral("僵尸.yml"));
+             return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+         },
+         QStringLiteral("是一个管道(FIFO)，不是普通文件，无法打开。")},
+        {"a link to /dev/zero",
+         [&] {
+             const QString path = workPath(QStringLiteral("zero.yml"));
+             return QFile::link(QStringLiteral("/dev/zero"), path) ? path : QString();
+         },
+         QStringLiteral("是一个设备")},
+        {"100 GB, sparse",
+         [&] {
+             QFile file(workPath(QStringLiteral("huge.yml")));
+             const bool made =
+                 file.open(QIODevice::WriteOnly) && file.resize(qint64(100) * 1024 * 1024 * 1024);
+             return made ? file.fileName() : QString();
+         },
+         QStringLiteral("有 100 GB，超过了 64 MB 的上限")},
+        {"a hundred thousand levels deep",
+         [&] {
+             QFile file(workPath(QStringLiteral("deep.yml")));
+             const bool made = file.open(QIODevice::WriteOnly) &&
+                               file.write("Mob: " + QByteArray(100'000, '[') + "\n") > 0;
+             return made ? file.fileName() : QString();
+         },
+         QStringLiteral("嵌套超过50层")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = c.make();
+        ASSERT_FALSE(path.isEmpty());
+        messages.clear();
+        {
+            const Watchdog watchdog(c.what);
+            window.openConfigFile(path);
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].warning);
+        EXPECT_TRUE(messages[0].text.contains(QFileInfo(path).fileName()))
+            << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(c.says)) << messages[0].text.toStdString();
     }
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].warning);
-    EXPECT_EQ(messages[0].text,
-              QStringLiteral("文件“%1”是一个管道(FIFO)，不是普通文件，无法打开。").arg(path));
+}
+
+// A file that takes long to read shows its progress, and 取消 leaves the window as it was.
+TEST_F(OpeningTest, ALongReadingShowsItsProgressAndCanBeCancelled) {
+    ui::MainWindow &window = openMainWindow();
+    QFile file(workPath(QStringLiteral("many.yml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray text;
+    for (int i = 0; i < 100'000; ++i)
+        text += "Mob" + QByteArray::number(i) + ":\n  Type: ZOMBIE\n  Health: 20\n";
+    file.write(text);
+    file.close();
+    bool progressShown = false;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!progress || progress->objectName() != QStringLiteral("读取进度"))
+            return;
+        progressShown = true;
+        for (auto *button : progress->findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("取消"))
+                button->click();
+    });
+    cancel.start(10);
+    {
+        const Watchdog watchdog("cancelling a long reading");
+        window.openConfigFile(file.fileName());
+    }
+    cancel.stop();
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(window.findChild<QDialog *>(QStringLiteral("EntryChoiceDialog")), nullptr);
 }
 
 #endif

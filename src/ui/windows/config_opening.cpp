@@ -2,12 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/config_opening.h"
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <new>
+#include <thread>
 #include <variant>
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QTimer>
 
 #include "storage/files.h"
+#include "storage/shown_text.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/entry_choice_dialog.h"
@@ -48,6 +56,70 @@ QString sameNameNote(const document::EntrySummary &entry, std::size_t lastLine) 
     return {};
 }
 
+// The keys written twice in the opened entry, where the server reads only the last of each.
+QString repeatedKeysNote(const document::ConfigFile &file, const document::EntryName &name) {
+    const std::optional<core::yaml::Entry> entry = file.find(name);
+    if (!entry)
+        return {};
+    QStringList notes;
+    for (const document::RepeatedKey &key : file.repeatedKeys(*entry)) {
+        QStringList lines;
+        for (const std::size_t line : key.lines)
+            lines << QString::number(line);
+        notes << QStringLiteral("条目“%1”中的“%2”写了%3次（第%4行），服务器只读取最后一个"
+                                "（第%5行），这里显示和保存的也是它。")
+                     .arg(toQString(name.name), toQString(key.path))
+                     .arg(key.lines.size())
+                     .arg(lines.join(QStringLiteral("、")))
+                     .arg(key.lines.back());
+    }
+    return notes.join(QLatin1Char('\n'));
+}
+
+using OpenResult = std::variant<storage::OpenOutcome, QString>;
+
+// How long reading may keep the window from answering before it shows how it goes.
+constexpr auto quietReadingTime = std::chrono::milliseconds(200);
+
+// The file read and parsed on a thread of its own, so that a large one cannot freeze the window:
+// past a moment, a progress dialog with 取消 shows, and nothing when the user cancels (the
+// thread finishes on its own and its result is dropped).
+std::optional<OpenResult> readConfigFile(QWidget *owner, const QString &path,
+                                         core::TargetServer target) {
+    auto promise = std::make_shared<std::promise<OpenResult>>();
+    std::future<OpenResult> read = promise->get_future();
+    std::thread([promise, path, target] {
+        try {
+            promise->set_value(storage::openConfigFile(path, target));
+        } catch (const std::bad_alloc &) {
+            promise->set_value(
+                QStringLiteral("文件“%1”太大，内存不足，无法打开。").arg(storage::shownPath(path)));
+        }
+    }).detach();
+    if (read.wait_for(quietReadingTime) == std::future_status::ready)
+        return read.get();
+
+    QProgressDialog progress(QStringLiteral("正在读取“%1”……").arg(QFileInfo(path).fileName()),
+                             QStringLiteral("取消"), 0, 0, owner);
+    progress.setObjectName(QStringLiteral("读取进度"));
+    progress.setWindowTitle(QStringLiteral("Veltrane-读取配置"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    QEventLoop waiting;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
+        if (read.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            waiting.quit();
+    });
+    QObject::connect(&progress, &QProgressDialog::canceled, &waiting, &QEventLoop::quit);
+    poll.start(20);
+    progress.show();
+    waiting.exec();
+    if (read.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return std::nullopt;
+    return read.get();
+}
+
 } // namespace
 
 QString configFolder(const storage::OutputFolder &output, const QString &folder) {
@@ -84,7 +156,10 @@ QString sheetWindowTitle(const QString &base, const OpenedEntry *opened, bool un
 void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer target,
                      std::string_view kindKey,
                      const std::function<void(OpenedEntry opened)> &opened) {
-    std::variant<storage::OpenOutcome, QString> read = storage::openConfigFile(path, target);
+    std::optional<OpenResult> reading = readConfigFile(owner, path, target);
+    if (!reading)
+        return;
+    OpenResult &read = *reading;
     if (const auto *reason = std::get_if<QString>(&read)) {
         showMessage(*reason, true);
         return;
@@ -94,7 +169,7 @@ void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer tar
         std::make_shared<storage::OpenOutcome>(std::get<storage::OpenOutcome>(std::move(read)));
     const std::vector<document::EntrySummary> summaries = outcome->file.file.summaries(kindKey);
     if (summaries.empty()) {
-        showMessage(QStringLiteral("文件“%1”中没有任何条目。").arg(path), true);
+        showMessage(QStringLiteral("文件“%1”中没有任何条目。").arg(storage::shownPath(path)), true);
         return;
     }
     const auto open = [outcome, summaries, opened](int row) {
@@ -108,7 +183,10 @@ void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer tar
             notes << outcome->notice;
         if (const QString note = sameNameNote(chosen, lastLine); !note.isEmpty())
             notes << note;
-        OpenedEntry entry{outcome->file, {chosen.name, chosen.sameNameBefore}, {}};
+        const document::EntryName name{chosen.name, chosen.sameNameBefore};
+        if (const QString note = repeatedKeysNote(outcome->file.file, name); !note.isEmpty())
+            notes << note;
+        OpenedEntry entry{outcome->file, name, {}};
         opened(std::move(entry));
         if (!notes.isEmpty())
             showMessage(notes.join(QLatin1Char('\n')), false);
@@ -127,7 +205,10 @@ void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer tar
 namespace {
 
 std::optional<storage::OpenOutcome> readToOpen(const QString &path, core::TargetServer target) {
-    std::variant<storage::OpenOutcome, QString> read = storage::openConfigFile(path, target);
+    std::optional<OpenResult> reading = readConfigFile(nullptr, path, target);
+    if (!reading)
+        return std::nullopt;
+    OpenResult &read = *reading;
     if (const auto *reason = std::get_if<QString>(&read)) {
         showMessage(*reason, true);
         return std::nullopt;
@@ -147,15 +228,17 @@ void handOver(const QString &path, storage::OpenOutcome outcome, const document:
             lastLine = summary.line;
         }
     if (!chosen) {
-        showMessage(
-            QStringLiteral("文件“%1”中没有名为“%2”的条目。").arg(path, toQString(entry.name)),
-            true);
+        showMessage(QStringLiteral("文件“%1”中没有名为“%2”的条目。")
+                        .arg(storage::shownPath(path), toQString(entry.name)),
+                    true);
         return;
     }
     QStringList notes;
     if (!outcome.notice.isEmpty())
         notes << outcome.notice;
     if (const QString note = sameNameNote(*chosen, lastLine); !note.isEmpty())
+        notes << note;
+    if (const QString note = repeatedKeysNote(outcome.file.file, entry); !note.isEmpty())
         notes << note;
     opened(OpenedEntry{std::move(outcome.file), entry, {}});
     if (!notes.isEmpty())
