@@ -98,6 +98,16 @@ bool Editor::onlyBlanksBefore(std::size_t offset) const {
     return true;
 }
 
+bool Editor::explicitKey(NodeId key) const {
+    if (tree_.node(key).kind != NodeKind::Scalar)
+        return true;
+    // A key without "?" has its ":" on its own line, after it.
+    std::size_t after = tree_.node(key).end;
+    while (after < text_.size() && text_[after] == ' ')
+        ++after;
+    return after == text_.size() || text_[after] != ':';
+}
+
 std::string Editor::indentOf(std::size_t offset) const {
     return std::string(offset - lineStart(offset), ' ');
 }
@@ -271,13 +281,9 @@ bool Editor::appendPair(NodeId mapping, std::string_view key, const NewValue &va
         return true;
     }
     // A key written after "?" may run over lines and has no column a new key could share.
-    for (std::size_t i = 0; i < children.size(); i += 2) {
-        std::size_t before = tree_.node(children[i]).propsBegin;
-        while (before > 0 && text_[before - 1] == ' ')
-            --before;
-        if (before > 0 && text_[before - 1] == '?')
+    for (std::size_t i = 0; i < children.size(); i += 2)
+        if (explicitKey(children[i]))
             return refused();
-    }
     const Node &firstKey = tree_.node(children.front());
     const std::string indent(firstKey.propsBegin - lineStart(firstKey.propsBegin), ' ');
     const Node &lastKey = tree_.node(children[children.size() - 2]);
@@ -303,11 +309,11 @@ bool Editor::setValue(NodeId mapping, std::size_t pair, const NewValue &value) {
         replaceScalar(valueId, flowValue(value));
         return true;
     }
-    if (!onlyBlanksBefore(key.propsBegin))
+    if (!onlyBlanksBefore(key.propsBegin) || explicitKey(children[2 * pair]))
         return refused();
-    // The old scalar ("~", "null") goes with the blanks before it; the entries go on the lines
-    // below the key.
-    if (!old.empty) {
+    // The old scalar ("~", "null", or an anchor or tag on nothing) goes with the blanks before
+    // it; the entries go on the lines below the key.
+    if (!old.empty || old.propsBegin != old.begin) {
         std::size_t begin = old.propsBegin;
         while (begin > key.end && text_[begin - 1] == ' ')
             --begin;

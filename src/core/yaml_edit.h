@@ -87,6 +87,8 @@ class Editor {
     std::size_t lineEndAfter(std::size_t offset) const;
     bool endsWithLineEnd(std::size_t lineEnd) const;
     bool onlyBlanksBefore(std::size_t offset) const;
+    // A key written after "?": a list, a mapping, or a scalar that may run over lines.
+    bool explicitKey(NodeId key) const;
     std::string indentOf(std::size_t offset) const;
     // How far the entries of a list or mapping stand in from their key, as this mapping's other
     // values do.
