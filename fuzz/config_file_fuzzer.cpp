@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (++checked > 4)
             break;
         checkEntry(
-            *file, entry, [](const core::yaml::Entry &e) { return mob::readMobEntry(e); },
+            *file, entry, [&](const core::yaml::Entry &e) { return mob::readMobEntry(e, target); },
             [&](const core::yaml::Entry &e, const mob::MobEntry &mob) {
                 return mob::mobEntryEdits(e, mob.sheet, mob.entityTypeKey, target);
             },

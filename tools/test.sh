@@ -18,13 +18,11 @@ export VELTRANE_REQUIRE_DECIMAL_COMMA_LOCALE=1
 export VELTRANE_REQUIRE_SERVER_READER=1
 export QT_QPA_PLATFORM=offscreen
 # minecraft-data, pinned by tools/vocabulary/package-lock.json, for the tests that check the
-# vocabulary's keys against the game's lists; with it installed they must run.
-if command -v npm >/dev/null; then
-    (cd tools/vocabulary && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-    export VELTRANE_REQUIRE_MINECRAFT_DATA=1
-else
-    echo "npm is missing: the vocabulary tests against minecraft-data will be skipped."
-fi
+# vocabulary's keys against the game's lists, which must run. An npm that came with Node.js from
+# elsewhere serves as well as Debian's.
+command -v npm >/dev/null || ensure_packages npm
+(cd tools/vocabulary && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+export VELTRANE_REQUIRE_MINECRAFT_DATA=1
 
 echo "== Formatting and licence headers"
 bash tools/check-format.sh

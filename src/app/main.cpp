@@ -125,6 +125,8 @@ int main(int argc, char *argv[]) {
         QTimer::singleShot(0, mainWindow,
                            [warning = detour->warning] { ui::showMessage(warning, true); });
     }
+    // Over the shown window, once the settings are known to be readable.
+    QTimer::singleShot(0, mainWindow, [mainWindow] { mainWindow->askServerOnFirstStart(); });
     application.exec();
     return 0;
 }

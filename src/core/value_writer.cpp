@@ -142,6 +142,11 @@ void ValueWriter::number(std::string &out, const Place &place, std::string_view 
     appendInForm(out, typed, written);
 }
 
+void ValueWriter::decimal(std::string &out, const Place &place, std::string_view typed) {
+    if (!appendDecimalNumber(out, typed))
+        refuse(place, typed, "不是数字，请输入数字后再生成配置！");
+}
+
 void ValueWriter::optionValue(std::string &out, const Place &place, std::string_view typed) {
     // A boolean word holds no unwritable character; any other text meets that check as a
     // number.

@@ -49,6 +49,9 @@ class ValueWriter {
     // no number as a text; refused when the reader would take it for another number, a date
     // or a boolean ("010", "1_000", "0x1F", "12:30", "2024-01-01", "yes").
     void number(std::string &out, const Place &place, std::string_view typed);
+    // A value that must be a number (a mob's health): refused, naming the field, when the text
+    // is none.
+    void decimal(std::string &out, const Place &place, std::string_view typed);
     // An option's value: a boolean word as typed (the option is a yes/no one), else as number.
     void optionValue(std::string &out, const Place &place, std::string_view typed);
     // The internal name a config entry is known by, which is also its file name: refused when

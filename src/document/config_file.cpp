@@ -143,6 +143,16 @@ std::vector<RepeatedKey> ConfigFile::repeatedKeys(const core::yaml::Entry &entry
     return repeated;
 }
 
+std::optional<core::yaml::Entry> ConfigFile::entryAt(std::size_t index) const {
+    std::optional<core::yaml::Entry> found;
+    forEachEntry([&](const core::yaml::Entry &entry) {
+        if (entry.index == index)
+            found = entry;
+        return !found;
+    });
+    return found;
+}
+
 std::optional<core::yaml::Entry> ConfigFile::find(const EntryName &name) const {
     std::size_t occurrence = 0;
     std::optional<core::yaml::Entry> found;

@@ -66,6 +66,8 @@ class ConfigFile {
     std::vector<EntrySummary> summaries(std::string_view kindKey) const;
 
     std::optional<core::yaml::Entry> find(const EntryName &name) const;
+    // The entry at a place in the file (counted from 0), without listing the others.
+    std::optional<core::yaml::Entry> entryAt(std::size_t index) const;
     EntryName nameOf(const core::yaml::Entry &entry) const;
 
     // The file with the edits made, read again (only the entry edited, when the edits keep to

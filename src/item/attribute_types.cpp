@@ -4,28 +4,50 @@
 
 #include "core/number.h"
 #include "core/table_row.h"
+#include "core/yaml_scalar.h"
+#include "vocabulary/names.h"
+#include "vocabulary/vocabulary.h"
 
 namespace item {
 
-std::optional<core::ListEntry> attributeRow(int slot, int type, std::string_view value) {
-    const AttributeType *attribute = core::tableRow(attributeTypes, type);
-    if (!core::tableRow(attributeSlots, slot) || !attribute)
-        return std::nullopt;
-    std::string text(attribute->linePrefix);
-    text += value;
-    return core::ListEntry{std::move(text), slot};
+mob::RowOutcome attributeRow(int slot, std::string_view key, std::string_view value,
+                             std::string_view operation) {
+    if (!core::tableRow(attributeSlots, slot) || key.empty())
+        return mob::RowOutcome::nothing();
+    if (!vocabulary::isPlainName(key) || key.find(':') != std::string_view::npos)
+        return mob::RowOutcome::warn("属性类型“" + std::string(key) +
+                                     "”只能由英文字母、数字和下划线组成！");
+    const std::optional<std::string> number = core::decimalNumber(value);
+    if (!number)
+        return mob::RowOutcome::warn(attributeValueWarning);
+    std::string text = "    " + std::string(key) + ": " + *number;
+    if (!operation.empty())
+        text += " " + std::string(operation);
+    return mob::RowOutcome::add(std::move(text), slot);
+}
+
+std::string_view attributeKeyOf(std::string_view row) {
+    row.remove_prefix(std::min(row.find_first_not_of(' '), row.size()));
+    return row.substr(0, row.find(':'));
 }
 
 std::string duplicateAttributeWarning(const std::vector<core::ListEntry> &rows, int slot,
-                                      int type) {
+                                      std::string_view key, std::string_view caption) {
     const AttributeSlot *slotRow = core::tableRow(attributeSlots, slot);
-    const AttributeType *attribute = core::tableRow(attributeTypes, type);
-    if (!slotRow || !attribute)
+    if (!slotRow)
         return {};
-    for (const core::ListEntry &row : rows)
-        if (row.tag == slot && std::string_view(row.text).starts_with(attribute->linePrefix))
-            return "“" + std::string(slotRow->caption) + "”中已有“" +
-                   std::string(attribute->caption) + "”，不能重复添加！";
+    // Any profile finds a term by all its names.
+    const vocabulary::Profile lookup;
+    const vocabulary::Term *term = vocabulary::find(vocabulary::List::Attributes, key, lookup);
+    for (const core::ListEntry &row : rows) {
+        if (row.tag != slot)
+            continue;
+        const std::string_view held = attributeKeyOf(row.text);
+        if (vocabulary::sameName(held, key) ||
+            (term && vocabulary::find(vocabulary::List::Attributes, held, lookup) == term))
+            return "“" + std::string(slotRow->caption) + "”中已有“" + std::string(caption) +
+                   "”，不能重复添加！";
+    }
     return {};
 }
 

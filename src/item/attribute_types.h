@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/list_entry.h"
+#include "mob/row_outcome.h"
 
 namespace item {
 
@@ -28,32 +29,22 @@ inline constexpr std::array<AttributeSlot, 7> attributeSlots = {{
     {"属性只在靴子栏生效", "Feet"},
 }};
 
-struct AttributeType {
-    std::string_view caption;
-    std::string_view linePrefix; // four blanks, the key, a colon and a blank
-};
+inline constexpr std::string_view attributeValueWarning = "属性数值必须是数字！";
 
-// The rows of the type drop-down list, in their order.
-inline constexpr std::array<AttributeType, 9> attributeTypes = {{
-    {"武器攻速", "    AttackSpeed: "},
-    {"物品护甲", "    Armor: "},
-    {"护甲韧性", "    ArmorToughness: "},
-    {"武器伤害", "    Damage: "},
-    {"跟随距离", "    FollowRange: "},
-    {"生命上限", "    Health: "},
-    {"幸运值", "    Luck: "},
-    {"击退抗性", "    KnockbackResistance: "},
-    {"移动速度", "    MovementSpeed: "},
-}};
+// The row for the selected slot, an attribute name (one word), the value typed, which must be a
+// number, and an operation of MythicMobs 5 (empty for its default, ADD): "    ATTACK_DAMAGE: 10"
+// or "    ATTACK_DAMAGE: 0.1 MULTIPLY", tagged with the slot. No slot or no name gives nothing.
+mob::RowOutcome attributeRow(int slot, std::string_view key, std::string_view value,
+                             std::string_view operation);
 
-// The row for the selected slot and type with the value as typed; nothing when either
-// selection is not a row of its table.
-std::optional<core::ListEntry> attributeRow(int slot, int type, std::string_view value);
+// The attribute name a row holds ("ATTACK_DAMAGE" of "    ATTACK_DAMAGE: 10").
+std::string_view attributeKeyOf(std::string_view row);
 
-// The warning for a row of a slot and type that the list already holds ("“属性只在主手时生效”
-// 中已有“武器伤害”"), which would be a second key of the same name in the file; empty when
-// there is none, or when either selection is no row.
-std::string duplicateAttributeWarning(const std::vector<core::ListEntry> &rows, int slot, int type);
+// The warning for a row of a slot whose list already holds a row of the same attribute (under
+// any of its names) ("“属性只在主手时生效”中已有“攻击伤害”"), which would be a second key of
+// the same name in the file; empty when there is none, or when the slot is no row.
+std::string duplicateAttributeWarning(const std::vector<core::ListEntry> &rows, int slot,
+                                      std::string_view key, std::string_view caption);
 
 // "3分9秒:添加属性成功!": minute and second without zero padding.
 std::string attributeAddedStatus(int minute, int second);

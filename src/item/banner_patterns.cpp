@@ -3,6 +3,8 @@
 #include "item/banner_patterns.h"
 
 #include "item/config_words.h"
+#include "vocabulary/names.h"
+#include "vocabulary/vocabulary.h"
 
 namespace item {
 
@@ -25,64 +27,14 @@ const std::array<DyeColour, 16> dyeColours = {{
     {"黑色", "BLACK", {0x1D, 0x1D, 0x21}},
 }};
 
-// Minecraft 1.20.5 renamed eight constants after the game's ids. The diagonals are the trap:
-// the old DIAGONAL_RIGHT is the new DIAGONAL_UP_RIGHT, and the new DIAGONAL_RIGHT is the old
-// DIAGONAL_RIGHT_MIRROR. The captions take left and right from the bearer's side, as the game
-// does, so "右底方" is the square_bottom_left pattern.
-const std::array<BannerPattern, 41> bannerPatterns = {{
-    {"底", "BASE", "BASE"},
-    {"右底方", "SQUARE_BOTTOM_LEFT", "SQUARE_BOTTOM_LEFT"},
-    {"左底方", "SQUARE_BOTTOM_RIGHT", "SQUARE_BOTTOM_RIGHT"},
-    {"右顶方", "SQUARE_TOP_LEFT", "SQUARE_TOP_LEFT"},
-    {"左顶方", "SQUARE_TOP_RIGHT", "SQUARE_TOP_RIGHT"},
-    {"底横条", "STRIPE_BOTTOM", "STRIPE_BOTTOM"},
-    {"顶横条", "STRIPE_TOP", "STRIPE_TOP"},
-    {"右竖条", "STRIPE_LEFT", "STRIPE_LEFT"},
-    {"左竖条", "STRIPE_RIGHT", "STRIPE_RIGHT"},
-    {"中竖条", "STRIPE_CENTER", "STRIPE_CENTER"},
-    {"中横条", "STRIPE_MIDDLE", "STRIPE_MIDDLE"},
-    {"右斜条", "STRIPE_DOWNRIGHT", "STRIPE_DOWNRIGHT"},
-    {"左斜条", "STRIPE_DOWNLEFT", "STRIPE_DOWNLEFT"},
-    {"竖条纹", "STRIPE_SMALL", "SMALL_STRIPES"},
-    {"斜十字", "CROSS", "CROSS"},
-    {"正十字", "STRAIGHT_CROSS", "STRAIGHT_CROSS"},
-    {"底三角", "TRIANGLE_BOTTOM", "TRIANGLE_BOTTOM"},
-    {"顶三角", "TRIANGLE_TOP", "TRIANGLE_TOP"},
-    {"底波纹", "TRIANGLES_BOTTOM", "TRIANGLES_BOTTOM"},
-    {"顶波纹", "TRIANGLES_TOP", "TRIANGLES_TOP"},
-    {"右上三角", "DIAGONAL_LEFT", "DIAGONAL_LEFT"},
-    {"左下三角", "DIAGONAL_RIGHT", "DIAGONAL_UP_RIGHT"},
-    {"右下三角", "DIAGONAL_LEFT_MIRROR", "DIAGONAL_UP_LEFT"},
-    {"左上三角", "DIAGONAL_RIGHT_MIRROR", "DIAGONAL_RIGHT"},
-    {"圆形", "CIRCLE_MIDDLE", "CIRCLE"},
-    {"菱形", "RHOMBUS_MIDDLE", "RHOMBUS"},
-    {"右半方形", "HALF_VERTICAL", "HALF_VERTICAL"},
-    {"上半方形", "HALF_HORIZONTAL", "HALF_HORIZONTAL"},
-    {"左半方形", "HALF_VERTICAL_MIRROR", "HALF_VERTICAL_RIGHT"},
-    {"下半方形", "HALF_HORIZONTAL_MIRROR", "HALF_HORIZONTAL_BOTTOM"},
-    {"方框边", "BORDER", "BORDER"},
-    {"波纹边", "CURLY_BORDER", "CURLY_BORDER"},
-    {"苦力怕盾徽", "CREEPER", "CREEPER"},
-    {"自上渐淡", "GRADIENT", "GRADIENT"},
-    {"自下渐淡", "GRADIENT_UP", "GRADIENT_UP"},
-    {"砖纹", "BRICKS", "BRICKS"},
-    {"头颅盾徽", "SKULL", "SKULL"},
-    {"花朵盾徽", "FLOWER", "FLOWER"},
-    {"Mojang徽标", "MOJANG", "MOJANG"},
-    {"地球", "GLOBE", "GLOBE"},
-    {"猪鼻", "PIGLIN", "PIGLIN"},
-}};
-
 namespace {
 
+// A layer of a row or a line: the dye, and the pattern as the row holds it, a name no list
+// knows included.
 struct BannerLayer {
     std::size_t colourRow;
-    std::size_t patternRow;
+    std::string pattern;
 };
-
-template <typename Table> bool isRowOf(const Table &table, int row) {
-    return row >= 0 && static_cast<std::size_t>(row) < table.size();
-}
 
 std::optional<std::size_t> colourRowOfKey(std::string_view word) {
     const std::string key = upperAscii(word);
@@ -93,47 +45,46 @@ std::optional<std::size_t> colourRowOfKey(std::string_view word) {
     return std::nullopt;
 }
 
-std::optional<std::size_t> patternRowOfKey(std::string_view word, core::TargetServer target) {
-    const std::string key = upperAscii(word);
-    const core::TargetServer other =
-        target == core::TargetServer::Mm4 ? core::TargetServer::Mm5 : core::TargetServer::Mm4;
-    for (const core::TargetServer names : {target, other}) {
-        for (std::size_t row = 0; row < bannerPatterns.size(); ++row) {
-            if (bannerPatternKey(bannerPatterns[row], names) == key)
-                return row;
-        }
-    }
-    return std::nullopt;
+// Rows hold the names of the newest release, so that a row means the same pattern whatever
+// profile writes it: the diagonals swapped names at 1.20.5.
+const vocabulary::Profile &rowNames() {
+    static const vocabulary::Profile newest(core::TargetServer::Mm5);
+    return newest;
 }
 
-std::optional<BannerLayer> readLayerLine(std::string_view line, core::TargetServer target) {
+std::optional<BannerLayer> readLayerLine(std::string_view line,
+                                         const vocabulary::Profile &profile) {
     const std::vector<std::string_view> words = splitWords(line);
     if (words.size() != 2)
         return std::nullopt;
     const std::optional<std::size_t> colourRow = colourRowOfKey(words[0]);
-    const std::optional<std::size_t> patternRow = patternRowOfKey(words[1], target);
-    if (!colourRow || !patternRow)
+    if (!colourRow)
         return std::nullopt;
-    return BannerLayer{*colourRow, *patternRow};
+    const vocabulary::Term *pattern =
+        vocabulary::find(vocabulary::List::BannerPatterns, words[1], profile);
+    return BannerLayer{*colourRow, pattern ? std::string(vocabulary::keyFor(*pattern, rowNames()))
+                                           : std::string(words[1])};
 }
 
-// Row texts carry the current names, so they read as lines of an Mm5 file.
 std::optional<BannerLayer> readLayerRow(const core::ListEntry &row) {
-    return readLayerLine(row.text, core::TargetServer::Mm5);
+    return readLayerLine(row.text, rowNames());
 }
 
-std::string layerLine(const BannerLayer &layer, core::TargetServer target) {
+const vocabulary::Term *patternOf(const BannerLayer &layer) {
+    return vocabulary::find(vocabulary::List::BannerPatterns, layer.pattern, rowNames());
+}
+
+std::string layerLine(const BannerLayer &layer, const vocabulary::Profile &profile) {
     std::string line(dyeColours[layer.colourRow].key);
     line += ' ';
-    line += bannerPatternKey(bannerPatterns[layer.patternRow], target);
+    const vocabulary::Term *pattern = patternOf(layer);
+    line += pattern && vocabulary::row(*pattern, profile).available
+                ? std::string(vocabulary::keyFor(*pattern, profile))
+                : layer.pattern;
     return line;
 }
 
 } // namespace
-
-std::string_view bannerPatternKey(const BannerPattern &pattern, core::TargetServer target) {
-    return target == core::TargetServer::Mm4 ? pattern.legacyKey : pattern.modernKey;
-}
 
 bool takesBannerLayers(std::string_view itemId) {
     const std::string name = materialName(itemId);
@@ -147,20 +98,22 @@ bool takesBannerLayers(std::string_view itemId) {
     return colourRow.has_value();
 }
 
-std::optional<core::ListEntry> bannerLayerRow(int colourRow, int patternRow) {
-    if (!isRowOf(dyeColours, colourRow) || !isRowOf(bannerPatterns, patternRow))
+std::optional<core::ListEntry> bannerLayerRow(int colourRow, std::string_view pattern,
+                                              const vocabulary::Profile &profile) {
+    if (colourRow < 0 || static_cast<std::size_t>(colourRow) >= dyeColours.size() ||
+        !vocabulary::isPlainName(pattern))
         return std::nullopt;
-    const BannerLayer layer{static_cast<std::size_t>(colourRow),
-                            static_cast<std::size_t>(patternRow)};
-    return core::ListEntry{layerLine(layer, core::TargetServer::Mm5), 0};
+    const std::string line = std::string(dyeColours[static_cast<std::size_t>(colourRow)].key) +
+                             " " + std::string(pattern);
+    return core::ListEntry{layerLine(*readLayerLine(line, profile), rowNames()), 0};
 }
 
 std::optional<core::ListEntry> bannerLayerRowFromLine(std::string_view line,
-                                                      core::TargetServer target) {
-    const std::optional<BannerLayer> layer = readLayerLine(line, target);
-    if (!layer)
+                                                      const vocabulary::Profile &profile) {
+    const std::optional<BannerLayer> layer = readLayerLine(line, profile);
+    if (!layer || !patternOf(*layer))
         return std::nullopt;
-    return core::ListEntry{layerLine(*layer, core::TargetServer::Mm5), 0};
+    return core::ListEntry{layerLine(*layer, rowNames()), 0};
 }
 
 std::string bannerLayerListText(const core::ListEntry &row) {
@@ -169,22 +122,24 @@ std::string bannerLayerListText(const core::ListEntry &row) {
         return row.text;
     std::string text(dyeColours[layer->colourRow].caption);
     text += ' ';
-    text += bannerPatterns[layer->patternRow].caption;
+    const vocabulary::Term *pattern = patternOf(*layer);
+    text += pattern ? std::string(pattern->caption) : layer->pattern;
     return text;
 }
 
-std::optional<std::string> bannerLayerLine(const core::ListEntry &row, core::TargetServer target) {
+std::optional<std::string> bannerLayerLine(const core::ListEntry &row,
+                                           const vocabulary::Profile &profile) {
     const std::optional<BannerLayer> layer = readLayerRow(row);
     if (!layer)
         return std::nullopt;
-    return layerLine(*layer, target);
+    return layerLine(*layer, profile);
 }
 
 std::string buildBannerLayerBlock(const std::vector<core::ListEntry> &rows,
-                                  core::TargetServer target) {
+                                  const vocabulary::Profile &profile) {
     std::string entries;
     for (const core::ListEntry &row : rows) {
-        const std::optional<std::string> line = bannerLayerLine(row, target);
+        const std::optional<std::string> line = bannerLayerLine(row, profile);
         if (!line)
             continue;
         entries += "  - ";

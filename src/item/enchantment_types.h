@@ -2,29 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <optional>
 #include <string_view>
 
-#include "core/list_entry.h"
+#include "mob/row_outcome.h"
 
 namespace item {
 
-struct EnchantmentType {
-    std::string_view caption;
-    std::string_view key;          // the enchantment name the plugin knows
-    std::string_view highestLevel; // shown to the user only; it limits nothing
-};
+// Bukkit stores an enchantment's level in a short; the game's highest levels are far below.
+inline constexpr int highestEnchantmentLevel = 32767;
+inline constexpr std::string_view enchantmentLevelWarning = "附魔等级必须是1~32767之间的整数！";
 
-// The rows of the enchantment drop-down list, in their order.
-extern const std::array<EnchantmentType, 30> enchantmentTypes;
-
-// The level typed, truncated toward zero; a text that is no number gives 0, and a level
-// beyond the signed 32-bit range stops at its nearest bound.
-std::int32_t enchantmentLevel(std::string_view levelText);
-
-// The row for the selected enchantment and the level typed; nothing without a selection.
-std::optional<core::ListEntry> enchantmentRow(int index, std::string_view levelText);
+// The row for an enchantment name (one word) and the level typed: the name as the row text,
+// the level as its tag. A level that is no whole number from 1 to 32767 is refused; no name
+// gives nothing.
+mob::RowOutcome enchantmentRow(std::string_view key, std::string_view levelText);
 
 } // namespace item

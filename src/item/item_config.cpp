@@ -10,7 +10,10 @@
 #include "core/text.h"
 #include "item/attribute_types.h"
 #include "item/banner_patterns.h"
+#include "item/config_words.h"
 #include "item/potion_effects.h"
+#include "vocabulary/attribute_operations.h"
+#include "vocabulary/written_name.h"
 
 namespace item {
 
@@ -32,19 +35,25 @@ void writeLoreBlock(std::string &out, std::string_view description, core::ValueW
     }
 }
 
-// A row under its slot's header. The row text carries four blanks for the list; there it
-// needs six.
+// A row under its slot's header, "      KEY: value", the key as the profile names the
+// attribute and the operation only where the plugin reads one. The row text carries four
+// blanks for the list; there it needs six.
 void writeAttributeRow(std::string &out, std::string_view text, const core::Place &place,
-                       core::ValueWriter &writer) {
+                       const vocabulary::Profile &profile, core::ValueWriter &writer) {
     out += "  ";
     const std::size_t colon = text.find(": ");
     if (colon == std::string_view::npos) {
         out += text;
     } else {
-        // The key and its blank as composed; an empty value stays empty.
-        out += text.substr(0, colon + 2);
+        const std::size_t keyStart = text.find_first_not_of(' ');
+        out += text.substr(0, keyStart);
+        out += vocabulary::writtenName(vocabulary::List::Attributes,
+                                       text.substr(keyStart, colon - keyStart), profile, {})
+                   .name;
+        out += ": ";
+        // An empty value stays empty.
         if (colon + 2 < text.size())
-            writer.number(out, place, text.substr(colon + 2));
+            out += attributeValue(text.substr(colon + 2), place, profile.plugin, writer);
     }
     out += "\r\n";
 }
@@ -52,7 +61,7 @@ void writeAttributeRow(std::string &out, std::string_view text, const core::Plac
 // The rows grouped by slot, each slot's from the bottom row up, straight into out: one walk
 // over the rows for each slot they use. A refusal names the first row in that order.
 void writeAttributeBlock(std::string &out, const std::vector<core::ListEntry> &rows,
-                         core::ValueWriter &writer) {
+                         const vocabulary::Profile &profile, core::ValueWriter &writer) {
     std::array<bool, attributeSlots.size()> used{};
     for (const core::ListEntry &row : rows)
         if (core::tableRow(attributeSlots, row.tag))
@@ -69,21 +78,23 @@ void writeAttributeBlock(std::string &out, const std::vector<core::ListEntry> &r
         out += ":\r\n";
         for (std::size_t i = rows.size(); i-- > 0;)
             if (static_cast<std::size_t>(rows[i].tag) == slot)
-                writeAttributeRow(out, rows[i].text, core::Place::row("物品属性列表", i), writer);
+                writeAttributeRow(out, rows[i].text, core::Place::row("物品属性列表", i), profile,
+                                  writer);
     }
 }
 
 void writeEnchantmentBlock(std::string &out, const std::vector<core::ListEntry> &rows,
-                           core::TargetServer target, core::ValueWriter &writer) {
+                           const vocabulary::Profile &profile, core::ValueWriter &writer) {
     if (rows.empty())
         return;
     // MythicMobs 4 reads "KEY:level"; the current documentation writes "KEY level".
-    const std::string_view separator = target == core::TargetServer::Mm4 ? ":" : " ";
+    const std::string_view separator = profile.plugin == core::TargetServer::Mm4 ? ":" : " ";
     out += "  Enchantments:\r\n";
     for (std::size_t i = rows.size(); i-- > 0;) {
         out += "  - ";
         const std::size_t entry = out.size();
-        out += rows[i].text;
+        out +=
+            vocabulary::writtenName(vocabulary::List::Enchantments, rows[i].text, profile, {}).name;
         out += separator;
         core::appendInteger(out, rows[i].tag);
         writer.composedText(out, entry, core::Place::row("物品附魔列表", i));
@@ -110,20 +121,40 @@ std::string buildLoreBlock(std::string_view description, core::ValueWriter &writ
 }
 
 std::string buildAttributeBlock(const std::vector<core::ListEntry> &rows,
-                                core::ValueWriter &writer) {
+                                const vocabulary::Profile &profile, core::ValueWriter &writer) {
     std::string out;
-    writeAttributeBlock(out, rows, writer);
+    writeAttributeBlock(out, rows, profile, writer);
     return out;
 }
 
 std::string buildEnchantmentBlock(const std::vector<core::ListEntry> &rows,
-                                  core::TargetServer target, core::ValueWriter &writer) {
+                                  const vocabulary::Profile &profile, core::ValueWriter &writer) {
     std::string out;
-    writeEnchantmentBlock(out, rows, target, writer);
+    writeEnchantmentBlock(out, rows, profile, writer);
     return out;
 }
 
-ItemGeneration generateItemConfig(const ItemSheet &sheet, core::TargetServer target) {
+std::string attributeValue(std::string_view value, const core::Place &place,
+                           core::TargetServer plugin, core::ValueWriter &writer) {
+    std::string out;
+    const std::size_t blank = value.rfind(' ');
+    if (blank != std::string_view::npos &&
+        vocabulary::findAttributeOperation(value.substr(blank + 1))) {
+        writer.number(out, place, value.substr(0, blank));
+        // MythicMobs 4 knows no operation: it would read the value as no number.
+        if (!vocabulary::attributeOperations(plugin).empty())
+            out += value.substr(blank);
+        return out;
+    }
+    writer.number(out, place, value);
+    return out;
+}
+
+std::string_view dataKey(core::TargetServer plugin) {
+    return plugin == core::TargetServer::Mm4 ? "Data" : "Durability";
+}
+
+ItemGeneration generateItemConfig(const ItemSheet &sheet, const vocabulary::Profile &profile) {
     ItemGeneration result;
     if (sheet.identifier.empty()) {
         result.warning = emptyIdentifierWarning;
@@ -137,22 +168,27 @@ ItemGeneration generateItemConfig(const ItemSheet &sheet, core::TargetServer tar
     out += ":\r\n  Id: ";
     if (!sheet.material.empty())
         writer.text(out, "物品种类", sheet.material);
-    out += "\r\n  Data: ";
-    if (!sheet.dataValue.empty())
-        writer.number(out, "物品耐久", sheet.dataValue);
+    // MythicMobs 4 always had the line; MythicMobs 5 reads Durability, and only when filled.
+    if (profile.plugin == core::TargetServer::Mm4 || !sheet.dataValue.empty()) {
+        out += "\r\n  ";
+        out += dataKey(profile.plugin);
+        out += ": ";
+        if (!sheet.dataValue.empty())
+            writer.decimal(out, "物品耐久", sheet.dataValue);
+    }
     out += "\r\n  Display: ";
     if (!sheet.displayName.empty())
         writer.text(out, "物品名称", sheet.displayName);
     out += "\r\n";
     writeLoreBlock(out, sheet.description, writer);
     out += "\r\n";
-    writeAttributeBlock(out, sheet.attributeRows, writer);
+    writeAttributeBlock(out, sheet.attributeRows, profile, writer);
     out += "\r\n";
-    writeEnchantmentBlock(out, sheet.enchantmentRows, target, writer);
+    writeEnchantmentBlock(out, sheet.enchantmentRows, profile, writer);
     // Each of these is empty without rows, so a sheet that fills none of them is written as
     // before they existed.
-    out += buildPotionEffectBlock(sheet.potionEffectRows, target);
-    out += buildBannerLayerBlock(sheet.bannerLayerRows, target);
+    out += buildPotionEffectBlock(sheet.potionEffectRows, profile);
+    out += buildBannerLayerBlock(sheet.bannerLayerRows, profile);
     out += buildColourOptionsBlock(sheet.potionColour);
     if (writer.refused()) {
         result.warning = writer.warning();
@@ -169,6 +205,55 @@ std::string ignoredSectionsQuestion(const ItemSheet &sheet) {
     if (!sheet.bannerLayerRows.empty() && !takesBannerLayers(sheet.material))
         ignored += "物品种类“" + sheet.material + "”不是旗帜或盾牌，游戏会忽略旗帜数据。\n";
     return ignored.empty() ? std::string() : ignored + "仍然生成配置吗？";
+}
+
+std::vector<std::string> itemSheetNotes(const ItemSheet &sheet, const vocabulary::Profile &profile,
+                                        const ItemSheet *before) {
+    std::vector<std::string> notes;
+    const auto add = [&notes](std::string note) {
+        if (!note.empty())
+            notes.push_back(std::move(note));
+    };
+    if (!before || before->material != sheet.material)
+        add(vocabulary::unknownNameNote(vocabulary::List::Materials, sheet.material, profile,
+                                        "物品种类"));
+    const auto isNew = [](const std::vector<core::ListEntry> *rows, const core::ListEntry &row) {
+        return !rows || std::ranges::find(*rows, row) == rows->end();
+    };
+    for (std::size_t i = 0; i < sheet.attributeRows.size(); ++i) {
+        const core::ListEntry &row = sheet.attributeRows[i];
+        if (row.text.find(": ") != std::string::npos &&
+            isNew(before ? &before->attributeRows : nullptr, row))
+            add(vocabulary::writtenName(vocabulary::List::Attributes, attributeKeyOf(row.text),
+                                        profile, core::rowPlace("物品属性列表", i))
+                    .note);
+    }
+    for (std::size_t i = 0; i < sheet.enchantmentRows.size(); ++i) {
+        const core::ListEntry &row = sheet.enchantmentRows[i];
+        if (!(row.tag & core::rawRowTag) && isNew(before ? &before->enchantmentRows : nullptr, row))
+            add(vocabulary::writtenName(vocabulary::List::Enchantments, row.text, profile,
+                                        core::rowPlace("物品附魔列表", i))
+                    .note);
+    }
+    const struct {
+        const std::vector<core::ListEntry> ItemSheet::*rows;
+        vocabulary::List list;
+        std::size_t word; // of the row's line that names the term
+        std::string_view place;
+    } named[] = {
+        {&ItemSheet::potionEffectRows, vocabulary::List::PotionEffects, 0, "药水效果列表"},
+        {&ItemSheet::bannerLayerRows, vocabulary::List::BannerPatterns, 1, "旗帜图案列表"}};
+    for (const auto &[rows, list, word, place] : named) {
+        const std::vector<core::ListEntry> &shown = sheet.*rows;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const std::vector<std::string_view> words = splitWords(shown[i].text);
+            if ((shown[i].tag & core::rawRowTag) || words.size() <= word ||
+                !isNew(before ? &(before->*rows) : nullptr, shown[i]))
+                continue;
+            add(vocabulary::writtenName(list, words[word], profile, core::rowPlace(place, i)).note);
+        }
+    }
+    return notes;
 }
 
 std::vector<core::NamedText> itemSheetTexts(const ItemSheet &sheet) {

@@ -8,9 +8,9 @@
 
 #include "core/list_entry.h"
 #include "core/named_text.h"
-#include "core/target_server.h"
 #include "core/value_writer.h"
 #include "item/item_sheet.h"
+#include "vocabulary/profile.h"
 
 namespace item {
 
@@ -19,13 +19,22 @@ std::string buildLoreBlock(std::string_view description, core::ValueWriter &writ
 
 // Empty without rows, else "  Attributes:" with one section per slot that has rows, in slot
 // order; within a section the rows come from the bottom of the list up.
+// Attribute names are the profile's; MythicMobs 5 rows keep their operation.
 std::string buildAttributeBlock(const std::vector<core::ListEntry> &rows,
-                                core::ValueWriter &writer);
+                                const vocabulary::Profile &profile, core::ValueWriter &writer);
 
 // Empty without rows, else "  Enchantments:" and one entry per row from the bottom up:
-// "KEY:level" for MythicMobs 4, "KEY level" for MythicMobs 5.
+// "KEY:level" for MythicMobs 4, "KEY level" for MythicMobs 5, under the profile's names.
 std::string buildEnchantmentBlock(const std::vector<core::ListEntry> &rows,
-                                  core::TargetServer target, core::ValueWriter &writer);
+                                  const vocabulary::Profile &profile, core::ValueWriter &writer);
+
+// The value of an attribute row ("10", "0.2 MULTIPLY_BASE") as the plugin reads it: the number,
+// and its operation where the plugin reads one.
+std::string attributeValue(std::string_view value, const core::Place &place,
+                           core::TargetServer plugin, core::ValueWriter &writer);
+
+// The key of the item's 物品耐久: Data for MythicMobs 4, Durability for MythicMobs 5.
+std::string_view dataKey(core::TargetServer plugin);
 
 inline constexpr std::string_view emptyIdentifierWarning = "请输入物品编号!";
 
@@ -37,9 +46,16 @@ struct ItemGeneration {
     bool ready() const { return warning.empty(); }
 };
 
-// The item file for the target server. An empty identifier, or a value that cannot be
-// written so that the server reads it as typed, gives a warning instead of a text.
-ItemGeneration generateItemConfig(const ItemSheet &sheet, core::TargetServer target);
+// The item file for the profile, under its names. An empty identifier, or a value that cannot
+// be written so that the server reads it as typed, gives a warning instead of a text.
+// MythicMobs 4 files always have a Data line; MythicMobs 5 files a Durability line when
+// 物品耐久 is filled.
+ItemGeneration generateItemConfig(const ItemSheet &sheet, const vocabulary::Profile &profile);
+
+// What the user should know of a sheet saved for the profile: each name written as typed because
+// the profile's lists lack it. Fields and rows equal to those of before are left out.
+std::vector<std::string> itemSheetNotes(const ItemSheet &sheet, const vocabulary::Profile &profile,
+                                        const ItemSheet *before = nullptr);
 
 // Empty when the Id takes every section the sheet fills, else the question whether to save
 // all the same, naming the potion effects an Id other than a potion ignores and the banner

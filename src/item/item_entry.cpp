@@ -12,7 +12,10 @@
 #include "item/attribute_types.h"
 #include "item/banner_patterns.h"
 #include "item/enchantment_types.h"
+#include "item/item_config.h"
 #include "item/potion_effects.h"
+#include "vocabulary/attribute_operations.h"
+#include "vocabulary/written_name.h"
 
 namespace item {
 namespace {
@@ -34,14 +37,10 @@ int slotOf(std::string_view key) {
     return -1;
 }
 
-// The attribute key in the table's spelling when the table knows it.
-std::string attributeKey(std::string_view key) {
-    for (const AttributeType &type : attributeTypes) {
-        const std::string_view known = type.linePrefix.substr(4, type.linePrefix.size() - 6);
-        if (core::yaml::equalIgnoringCase(known, key))
-            return std::string(known);
-    }
-    return std::string(key);
+// A name of a list in the profile's spelling when the profile offers it, else as written.
+std::string listedName(vocabulary::List list, std::string_view name,
+                       const vocabulary::Profile &profile) {
+    return vocabulary::writtenName(list, name, profile, {}).name;
 }
 
 bool isNullScalar(const Tree &tree, std::string_view text, NodeId id) {
@@ -71,7 +70,7 @@ struct AttributeSection {
 };
 
 struct Binding {
-    std::optional<Pair> id, data, display;
+    std::optional<Pair> id, data, display; // data: Data, or Durability
     ListBinding lore, enchantments, potionEffects, bannerLayers;
     std::optional<Pair> attributes; // the Attributes mapping, or a key without a value
     std::array<std::optional<AttributeSection>, attributeSlots.size()> sections;
@@ -88,8 +87,8 @@ std::string enchantmentIdentity(const core::ListEntry &row) {
 
 class Reader {
   public:
-    Reader(const Entry &entry, core::TargetServer target)
-        : entry_(entry), text_(entry.text), tree_(*entry.tree), target_(target) {}
+    Reader(const Entry &entry, const vocabulary::Profile &profile)
+        : entry_(entry), text_(entry.text), tree_(*entry.tree), profile_(profile) {}
 
     ItemEntry read(Binding &binding) {
         ItemEntry item;
@@ -104,13 +103,15 @@ class Reader {
         used_.assign(pairs_.size(), false);
         bindScalar("Id", binding.id, item.sheet.material);
         bindScalar("Data", binding.data, item.sheet.dataValue);
+        if (!binding.data)
+            bindScalar("Durability", binding.data, item.sheet.dataValue);
         bindScalar("Display", binding.display, item.sheet.displayName);
         readLore(binding, item);
         readAttributes(binding, item);
         readLines("Enchantments", binding.enchantments, [&](const NodeId node) {
             std::optional<core::ListEntry> row;
             if (tree_.node(node).kind == NodeKind::Scalar)
-                row = enchantmentRowOf(tree_.scalar(text_, node));
+                row = enchantmentRowOf(tree_.scalar(text_, node), profile_);
             if (!row)
                 row = core::ListEntry{std::string(core::yaml::sourceText(text_, tree_.node(node))),
                                       core::rawRowTag};
@@ -120,7 +121,7 @@ class Reader {
         readLines("PotionEffects", binding.potionEffects, [&](const NodeId node) {
             std::optional<core::ListEntry> row;
             if (tree_.node(node).kind == NodeKind::Scalar)
-                row = potionEffectRowFromLine(tree_.scalar(text_, node));
+                row = potionEffectRowFromLine(tree_.scalar(text_, node), profile_);
             if (!row)
                 row = rawRow(node);
             item.sheet.potionEffectRows.push_back(*row);
@@ -129,7 +130,7 @@ class Reader {
         readLines("BannerLayers", binding.bannerLayers, [&](const NodeId node) {
             std::optional<core::ListEntry> row;
             if (tree_.node(node).kind == NodeKind::Scalar)
-                row = bannerLayerRowFromLine(tree_.scalar(text_, node), target_);
+                row = bannerLayerRowFromLine(tree_.scalar(text_, node), profile_);
             if (!row)
                 row = rawRow(node);
             item.sheet.bannerLayerRows.push_back(*row);
@@ -148,18 +149,18 @@ class Reader {
         return {std::string(core::yaml::sourceText(text_, tree_.node(node))), core::rawRowTag};
     }
 
-    static std::optional<core::ListEntry> enchantmentRowOf(std::string_view line) {
+    static std::optional<core::ListEntry> enchantmentRowOf(std::string_view line,
+                                                           const vocabulary::Profile &profile) {
         const std::size_t cut = line.find_last_of(": ");
         if (cut == std::string_view::npos || cut == 0)
             return std::nullopt;
         const std::string_view level = line.substr(cut + 1);
-        if (level.empty() || level.find_first_not_of("0123456789") != std::string_view::npos)
+        if (level.empty() || level.size() > 5 ||
+            level.find_first_not_of("0123456789") != std::string_view::npos)
             return std::nullopt;
-        std::string key(line.substr(0, cut));
-        for (const EnchantmentType &type : enchantmentTypes)
-            if (core::yaml::equalIgnoringCase(type.key, key))
-                key = type.key;
-        return core::ListEntry{key, enchantmentLevel(level)};
+        return core::ListEntry{
+            listedName(vocabulary::List::Enchantments, line.substr(0, cut), profile),
+            std::stoi(std::string(level))};
     }
 
     void bindScalar(std::string_view key, std::optional<Pair> &pair, std::string &field) {
@@ -251,9 +252,10 @@ class Reader {
                                                          tree_.node(attribute.value))));
                 continue;
             }
-            bound.rows.push_back({"    " + attributeKey(attribute.key) + ": " +
-                                      std::string(tree_.scalar(text_, attribute.value)),
-                                  attribute});
+            bound.rows.push_back(
+                {"    " + listedName(vocabulary::List::Attributes, attribute.key, profile_) + ": " +
+                     std::string(tree_.scalar(text_, attribute.value)),
+                 attribute});
         }
         binding.sections[static_cast<std::size_t>(slot)] = std::move(bound);
         return true;
@@ -287,7 +289,7 @@ class Reader {
     const Entry &entry_;
     std::string_view text_;
     const Tree &tree_;
-    core::TargetServer target_;
+    const vocabulary::Profile &profile_;
     std::vector<Pair> pairs_;
     std::vector<bool> used_;
 };
@@ -296,9 +298,9 @@ class Reader {
 // left without keys goes, and so does an Attributes left without sections.
 class AttributeWriter {
   public:
-    AttributeWriter(const Entry &entry, const Binding &binding, core::ValueWriter &writer,
-                    core::yaml::EntryEditor &editor)
-        : entry_(entry), binding_(binding), writer_(writer), editor_(editor) {}
+    AttributeWriter(const Entry &entry, const Binding &binding, const vocabulary::Profile &profile,
+                    core::ValueWriter &writer, core::yaml::EntryEditor &editor)
+        : entry_(entry), binding_(binding), profile_(profile), writer_(writer), editor_(editor) {}
 
     void write(const ItemSheet &before, const ItemSheet &sheet) {
         // What becomes of each slot whose rows changed, before anything is written: a section
@@ -331,7 +333,7 @@ class AttributeWriter {
                 }
                 auto [key, value] = attributePair(newRows[step.after], shown[step.after]);
                 if (step.kind == Kind::Replace &&
-                    keyOf(oldRows[step.before]) == keyOf(newRows[step.after])) {
+                    sameAttribute(keyOf(oldRows[step.before]), keyOf(newRows[step.after]))) {
                     const NodeId old = section->rows[step.before].pair.value;
                     const std::string_view row = newRows[step.after];
                     plan.replaced.emplace_back(
@@ -406,22 +408,32 @@ class AttributeWriter {
         return rows;
     }
 
+    // A value changed under another spelling of its attribute stays under the file's key.
+    bool sameAttribute(std::string_view a, std::string_view b) const {
+        const vocabulary::Term *term = vocabulary::find(vocabulary::List::Attributes, a, profile_);
+        return a == b ||
+               (term && term == vocabulary::find(vocabulary::List::Attributes, b, profile_));
+    }
+
     static std::string_view keyOf(std::string_view row) {
         row.remove_prefix(std::min(row.find_first_not_of(' '), row.size()));
         return row.substr(0, row.find(": "));
     }
 
+    // The key as the profile names the attribute; the value, with its operation where the
+    // plugin reads one.
     std::pair<std::string, std::string> attributePair(std::string_view row, std::size_t shown) {
         const core::Place place = core::Place::row("物品属性列表", shown);
-        const std::string key(keyOf(row));
+        const std::string key = listedName(vocabulary::List::Attributes, keyOf(row), profile_);
         std::string value;
         if (const std::size_t colon = row.find(": "); colon != std::string_view::npos)
-            writer_.number(value, place, row.substr(colon + 2));
+            value = attributeValue(row.substr(colon + 2), place, profile_.plugin, writer_);
         return {key, value};
     }
 
     const Entry &entry_;
     const Binding &binding_;
+    const vocabulary::Profile &profile_;
     core::ValueWriter &writer_;
     core::yaml::EntryEditor &editor_;
 };
@@ -458,15 +470,16 @@ void writeColour(const Entry &entry, const Binding &binding, const ItemSheet &be
 
 } // namespace
 
-ItemEntry readItemEntry(const Entry &entry, core::TargetServer target) {
+ItemEntry readItemEntry(const Entry &entry, const vocabulary::Profile &profile) {
     Binding binding;
-    return Reader(entry, target).read(binding);
+    return Reader(entry, profile).read(binding);
 }
 
 core::yaml::EntryEdits itemEntryEdits(const Entry &entry, const ItemSheet &sheet,
-                                      core::TargetServer target) {
+                                      const vocabulary::Profile &profile) {
+    const core::TargetServer target = profile.plugin;
     Binding binding;
-    const ItemSheet before = Reader(entry, target).read(binding).sheet;
+    const ItemSheet before = Reader(entry, profile).read(binding).sheet;
     core::yaml::EntryEditor editor(entry);
     core::ValueWriter writer;
 
@@ -480,14 +493,15 @@ core::yaml::EntryEdits itemEntryEdits(const Entry &entry, const ItemSheet &sheet
         if (sheet.*field == before.*field)
             return;
         std::string fresh;
-        if (number)
-            writer.number(fresh, place, sheet.*field);
-        else
+        if (number && !(sheet.*field).empty())
+            writer.decimal(fresh, place, sheet.*field);
+        else if (!number)
             writer.text(fresh, place, sheet.*field);
         editor.setScalar(pair, key, {sheet.*field, fresh});
     };
     scalar(&ItemSheet::material, "Id", binding.id, "物品种类", false);
-    scalar(&ItemSheet::dataValue, "Data", binding.data, "物品耐久", true);
+    scalar(&ItemSheet::dataValue, binding.data ? binding.data->key : dataKey(target), binding.data,
+           "物品耐久", true);
     scalar(&ItemSheet::displayName, "Display", binding.display, "物品名称", false);
 
     if (sheet.description != before.description) {
@@ -501,7 +515,7 @@ core::yaml::EntryEdits itemEntryEdits(const Entry &entry, const ItemSheet &sheet
         editor.setList(binding.lore.pair, "Lore", binding.lore.rows, lines, written);
     }
 
-    AttributeWriter(entry, binding, writer, editor).write(before, sheet);
+    AttributeWriter(entry, binding, profile, writer, editor).write(before, sheet);
 
     // Enchantments are shown newest first, as the generator writes them from the bottom up.
     std::vector<std::string> enchantments;
@@ -511,7 +525,8 @@ core::yaml::EntryEdits itemEntryEdits(const Entry &entry, const ItemSheet &sheet
         enchantments.push_back(enchantmentIdentity(row));
         std::string line = row.tag & core::rawRowTag
                                ? row.text
-                               : row.text + (target == core::TargetServer::Mm4 ? ":" : " ") +
+                               : listedName(vocabulary::List::Enchantments, row.text, profile) +
+                                     (target == core::TargetServer::Mm4 ? ":" : " ") +
                                      std::to_string(row.tag);
         std::string fresh;
         if (row.tag & core::rawRowTag)
@@ -531,7 +546,7 @@ core::yaml::EntryEdits itemEntryEdits(const Entry &entry, const ItemSheet &sheet
         for (const core::ListEntry &row : rows) {
             texts.push_back(row.text);
             const std::string line =
-                row.tag & core::rawRowTag ? row.text : lineFor(row, target).value_or(row.text);
+                row.tag & core::rawRowTag ? row.text : lineFor(row, profile).value_or(row.text);
             written.push_back({line, line});
         }
         if (texts != list.rows)

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/target_server.h"
 #include "core/yaml_entry.h"
 #include "item/item_sheet.h"
+#include "vocabulary/profile.h"
 
 namespace item {
 
@@ -19,14 +19,16 @@ struct ItemEntry {
 };
 
 // Keys are matched in any case; of two equal keys the sheet shows the last, which is the one the
-// server reads. Attributes are read with and without their Attributes key; banner patterns by the
-// names of the target the file is for. Enchantment, potion effect and banner layer lines the
-// sheet cannot read are rows that hold their text, tagged core::rawRowTag.
-ItemEntry readItemEntry(const core::yaml::Entry &entry, core::TargetServer target);
+// server reads. Attributes are read with and without their Attributes key; names of the lists by
+// those of the profile first, and shown in its spelling; 物品耐久 from Data or Durability.
+// Enchantment, potion effect and banner layer lines the sheet cannot read are rows that hold
+// their text, tagged core::rawRowTag.
+ItemEntry readItemEntry(const core::yaml::Entry &entry, const vocabulary::Profile &profile);
 
-// The edits that make the entry hold the sheet: only what differs changes, where it stands.
+// The edits that make the entry hold the sheet: only what differs changes, where it stands,
+// under the profile's names and in its plugin's syntax.
 core::yaml::EntryEdits itemEntryEdits(const core::yaml::Entry &entry, const ItemSheet &sheet,
-                                      core::TargetServer target);
+                                      const vocabulary::Profile &profile);
 
 // The sheet to save when the entry changed on disk after it was read: the fields and lists the
 // user changed (mine against base) over the entry as it now stands (theirs).

@@ -8,46 +8,10 @@
 
 #include "item/config_words.h"
 #include "item/typed_decimal.h"
+#include "vocabulary/names.h"
+#include "vocabulary/vocabulary.h"
 
 namespace item {
-
-// Minecraft 1.20.5 renamed nine of the Bukkit constants after the game's own ids; the rest
-// kept their names.
-const std::array<PotionEffectType, 33> potionEffectTypes = {{
-    {"速度", "SPEED", "SPEED"},
-    {"缓慢", "SLOW", "SLOWNESS"},
-    {"急迫", "FAST_DIGGING", "HASTE"},
-    {"挖掘疲劳", "SLOW_DIGGING", "MINING_FATIGUE"},
-    {"力量", "INCREASE_DAMAGE", "STRENGTH"},
-    {"瞬间治疗", "HEAL", "INSTANT_HEALTH"},
-    {"瞬间伤害", "HARM", "INSTANT_DAMAGE"},
-    {"跳跃提升", "JUMP", "JUMP_BOOST"},
-    {"反胃", "CONFUSION", "NAUSEA"},
-    {"生命恢复", "REGENERATION", "REGENERATION"},
-    {"抗性提升", "DAMAGE_RESISTANCE", "RESISTANCE"},
-    {"抗火", "FIRE_RESISTANCE", "FIRE_RESISTANCE"},
-    {"水下呼吸", "WATER_BREATHING", "WATER_BREATHING"},
-    {"隐身", "INVISIBILITY", "INVISIBILITY"},
-    {"失明", "BLINDNESS", "BLINDNESS"},
-    {"夜视", "NIGHT_VISION", "NIGHT_VISION"},
-    {"饥饿", "HUNGER", "HUNGER"},
-    {"虚弱", "WEAKNESS", "WEAKNESS"},
-    {"中毒", "POISON", "POISON"},
-    {"凋零", "WITHER", "WITHER"},
-    {"生命提升", "HEALTH_BOOST", "HEALTH_BOOST"},
-    {"伤害吸收", "ABSORPTION", "ABSORPTION"},
-    {"饱和", "SATURATION", "SATURATION"},
-    {"发光", "GLOWING", "GLOWING"},
-    {"飘浮", "LEVITATION", "LEVITATION"},
-    {"幸运", "LUCK", "LUCK"},
-    {"霉运", "UNLUCK", "UNLUCK"},
-    {"缓降", "SLOW_FALLING", "SLOW_FALLING"},
-    {"潮涌能量", "CONDUIT_POWER", "CONDUIT_POWER"},
-    {"海豚的恩惠", "DOLPHINS_GRACE", "DOLPHINS_GRACE"},
-    {"不祥之兆", "BAD_OMEN", "BAD_OMEN"},
-    {"村庄英雄", "HERO_OF_THE_VILLAGE", "HERO_OF_THE_VILLAGE"},
-    {"黑暗", "DARKNESS", "DARKNESS"},
-}};
 
 namespace {
 
@@ -55,11 +19,22 @@ namespace {
 constexpr std::int64_t longestSeconds = 107374182;
 constexpr int highestLevel = 255;
 
+// An effect of a row or a line, its type as the row holds it, a name no list knows included.
 struct PotionEffect {
-    std::size_t typeRow;
+    std::string type;
     std::int32_t ticks;
     int fileLevel;
 };
+
+// Rows hold the names of the newest release, which read on every server since 1.20.5.
+const vocabulary::Profile &rowNames() {
+    static const vocabulary::Profile newest(core::TargetServer::Mm5);
+    return newest;
+}
+
+const vocabulary::Term *termOf(std::string_view type, const vocabulary::Profile &profile) {
+    return vocabulary::find(vocabulary::List::PotionEffects, type, profile);
+}
 
 bool allZeros(std::string_view digits) {
     return digits.find_first_not_of('0') == std::string_view::npos;
@@ -108,15 +83,6 @@ std::variant<int, std::string_view> readLevel(std::string_view text) {
     return value;
 }
 
-std::optional<std::size_t> typeRowOfKey(std::string_view word) {
-    const std::string key = upperAscii(word);
-    for (std::size_t row = 0; row < potionEffectTypes.size(); ++row) {
-        if (potionEffectTypes[row].legacyKey == key || potionEffectTypes[row].modernKey == key)
-            return row;
-    }
-    return std::nullopt;
-}
-
 // A file's number: ASCII digits only, as the plugin writes and reads them.
 template <typename Int> std::optional<Int> readPlainInteger(std::string_view word) {
     if (word.empty() || word.find_first_not_of("0123456789") != std::string_view::npos)
@@ -128,20 +94,27 @@ template <typename Int> std::optional<Int> readPlainInteger(std::string_view wor
     return value;
 }
 
-std::optional<PotionEffect> readEffectLine(std::string_view line) {
+// An effect line; its type in the spelling of the newest release when a list knows it.
+std::optional<PotionEffect> readEffectLine(std::string_view line,
+                                           const vocabulary::Profile &profile) {
     const std::vector<std::string_view> words = splitWords(line);
     if (words.size() != 3)
         return std::nullopt;
-    const std::optional<std::size_t> typeRow = typeRowOfKey(words[0]);
+    const vocabulary::Term *type = termOf(words[0], profile);
     const std::optional<std::int32_t> ticks = readPlainInteger<std::int32_t>(words[1]);
     const std::optional<int> fileLevel = readPlainInteger<int>(words[2]);
-    if (!typeRow || !ticks || *ticks < 1 || !fileLevel || *fileLevel > highestLevel - 1)
+    if (!ticks || *ticks < 1 || !fileLevel || *fileLevel > highestLevel - 1)
         return std::nullopt;
-    return PotionEffect{*typeRow, *ticks, *fileLevel};
+    return PotionEffect{type ? std::string(vocabulary::keyFor(*type, rowNames()))
+                             : std::string(words[0]),
+                        *ticks, *fileLevel};
 }
 
-std::string effectLine(const PotionEffect &effect, core::TargetServer target) {
-    std::string line(potionEffectKey(potionEffectTypes[effect.typeRow], target));
+std::string effectLine(const PotionEffect &effect, const vocabulary::Profile &profile) {
+    const vocabulary::Term *type = termOf(effect.type, rowNames());
+    std::string line = type && vocabulary::row(*type, profile).available
+                           ? std::string(vocabulary::keyFor(*type, profile))
+                           : effect.type;
     line += ' ';
     line += std::to_string(effect.ticks);
     line += ' ';
@@ -164,30 +137,30 @@ std::string secondsCaption(std::int32_t ticks) {
 
 } // namespace
 
-std::string_view potionEffectKey(const PotionEffectType &type, core::TargetServer target) {
-    return target == core::TargetServer::Mm4 ? type.legacyKey : type.modernKey;
-}
-
 bool takesPotionEffects(std::string_view itemId) {
     const std::string name = materialName(itemId);
     return name == "potion" || name == "splash_potion" || name == "lingering_potion" ||
            name == "tipped_arrow";
 }
 
-mob::RowOutcome potionEffectRow(int typeRow, std::string_view secondsText,
-                                std::string_view levelText) {
-    if (typeRow < 0 || static_cast<std::size_t>(typeRow) >= potionEffectTypes.size())
+mob::RowOutcome potionEffectRow(std::string_view type, std::string_view secondsText,
+                                std::string_view levelText, const vocabulary::Profile &profile) {
+    if (type.empty())
         return mob::RowOutcome::nothing();
+    if (!vocabulary::isPlainName(type))
+        return mob::RowOutcome::warn("药水效果“" + std::string(type) +
+                                     "”只能由英文字母、数字和下划线组成！");
     const auto ticks = secondsToTicks(secondsText);
     if (const auto *warning = std::get_if<std::string_view>(&ticks))
         return mob::RowOutcome::warn(*warning);
     const auto level = readLevel(levelText);
     if (const auto *warning = std::get_if<std::string_view>(&level))
         return mob::RowOutcome::warn(*warning);
-    const PotionEffect effect{static_cast<std::size_t>(typeRow),
-                              static_cast<std::int32_t>(std::get<std::int64_t>(ticks)),
-                              std::get<int>(level) - 1};
-    return mob::RowOutcome::add(effectLine(effect, core::TargetServer::Mm5));
+    const vocabulary::Term *term = termOf(type, profile);
+    const PotionEffect effect{
+        term ? std::string(vocabulary::keyFor(*term, rowNames())) : std::string(type),
+        static_cast<std::int32_t>(std::get<std::int64_t>(ticks)), std::get<int>(level) - 1};
+    return mob::RowOutcome::add(effectLine(effect, rowNames()));
 }
 
 std::optional<std::int32_t> potionEffectTicks(std::string_view secondsText) {
@@ -197,18 +170,20 @@ std::optional<std::int32_t> potionEffectTicks(std::string_view secondsText) {
     return std::nullopt;
 }
 
-std::optional<core::ListEntry> potionEffectRowFromLine(std::string_view line) {
-    const std::optional<PotionEffect> effect = readEffectLine(line);
-    if (!effect)
+std::optional<core::ListEntry> potionEffectRowFromLine(std::string_view line,
+                                                       const vocabulary::Profile &profile) {
+    const std::optional<PotionEffect> effect = readEffectLine(line, profile);
+    if (!effect || !termOf(effect->type, rowNames()))
         return std::nullopt;
-    return core::ListEntry{effectLine(*effect, core::TargetServer::Mm5), 0};
+    return core::ListEntry{effectLine(*effect, rowNames()), 0};
 }
 
 std::string potionEffectListText(const core::ListEntry &row) {
-    const std::optional<PotionEffect> effect = readEffectLine(row.text);
+    const std::optional<PotionEffect> effect = readEffectLine(row.text, rowNames());
     if (!effect)
         return row.text;
-    std::string text(potionEffectTypes[effect->typeRow].caption);
+    const vocabulary::Term *type = termOf(effect->type, rowNames());
+    std::string text = type ? std::string(type->caption) : effect->type;
     text += ' ';
     text += secondsCaption(effect->ticks);
     text += "秒 等级";
@@ -216,18 +191,19 @@ std::string potionEffectListText(const core::ListEntry &row) {
     return text;
 }
 
-std::optional<std::string> potionEffectLine(const core::ListEntry &row, core::TargetServer target) {
-    const std::optional<PotionEffect> effect = readEffectLine(row.text);
+std::optional<std::string> potionEffectLine(const core::ListEntry &row,
+                                            const vocabulary::Profile &profile) {
+    const std::optional<PotionEffect> effect = readEffectLine(row.text, rowNames());
     if (!effect)
         return std::nullopt;
-    return effectLine(*effect, target);
+    return effectLine(*effect, profile);
 }
 
 std::string buildPotionEffectBlock(const std::vector<core::ListEntry> &rows,
-                                   core::TargetServer target) {
+                                   const vocabulary::Profile &profile) {
     std::string entries;
     for (const core::ListEntry &row : rows) {
-        const std::optional<std::string> line = potionEffectLine(row, target);
+        const std::optional<std::string> line = potionEffectLine(row, profile);
         if (!line)
             continue;
         entries += "  - ";

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <array>
 
-#include "core/table_row.h"
 #include "core/value_writer.h"
-#include "mob/entity_types.h"
+#include "mob/ai_keys.h"
 #include "mob/equipment_slots.h"
 #include "mob/mob_options.h"
+#include "vocabulary/written_name.h"
 
 namespace mob {
 namespace {
@@ -51,21 +51,30 @@ void writeDrops(std::string &out, const MobSheet &sheet, core::ValueWriter &writ
                     });
 }
 
-// "Key: value", the key as the target reads it and the value written as what it holds.
-void writeOptions(std::string &out, const MobSheet &sheet, core::TargetServer target,
-                  core::ValueWriter &writer) {
+// "Key: value", the key as the profile reads it and the value written as what it holds, for
+// the rows of one section.
+void writeOptions(std::string &out, const MobSheet &sheet, std::string_view section,
+                  const vocabulary::Profile &profile, core::ValueWriter &writer) {
     forRowsBottomUp(sheet.optionRows, "属性数据列表",
                     [&](const core::ListEntry &row, const core::Place &place) {
-                        out += "    ";
                         const std::string_view text = row.text;
                         const std::size_t colon = text.find(": ");
                         if (colon == std::string_view::npos) {
-                            writer.text(out, place, text);
-                        } else {
-                            out += optionKeyFor(text.substr(0, colon + 1), target);
-                            out += ' ';
-                            writer.optionValue(out, place, text.substr(colon + 2));
+                            if (section == "Options") {
+                                out += "    ";
+                                writer.text(out, place, text);
+                                out += "\r\n";
+                            }
+                            return;
                         }
+                        const OptionPlace written =
+                            optionPlace(text.substr(0, colon), sheet.entityType, profile);
+                        if (written.section != section)
+                            return;
+                        out += "    ";
+                        out += written.key;
+                        out += ": ";
+                        writer.optionValue(out, place, text.substr(colon + 2));
                         out += "\r\n";
                     });
 }
@@ -86,17 +95,24 @@ bool hasAiRowTagged(const MobSheet &sheet, int tag) {
 }
 
 // Whether it wrote anything. The goals go straight into the output; the targets wait for
-// them, as one walk over the rows keeps the refusal of the bottom-most row.
-bool writeAiSection(std::string &out, const MobSheet &sheet, core::ValueWriter &writer) {
+// them, as one walk over the rows keeps the refusal of the bottom-most row. Each entry is in
+// the form and under the name the plugin reads; a row that holds more than an entry (a
+// mapping kept from a file) is written as it is.
+bool writeAiSection(std::string &out, const MobSheet &sheet, core::TargetServer plugin,
+                    core::ValueWriter &writer) {
     const bool anyGoal = hasAiRowTagged(sheet, 0);
     if (anyGoal)
         out += "  AIGoalSelectors:\r\n";
     std::string targets;
-    forRowsBottomUp(sheet.aiRows, "AI数据列表",
-                    [&](const core::ListEntry &row, const core::Place &place) {
-                        if (row.tag == 0 || row.tag == 1)
-                            appendListItem(row.tag == 0 ? out : targets, writer, place, row.text);
-                    });
+    forRowsBottomUp(
+        sheet.aiRows, "AI数据列表", [&](const core::ListEntry &row, const core::Place &place) {
+            if (row.tag != aiGoalTag && row.tag != aiTargetTag)
+                return;
+            const vocabulary::AiList list =
+                row.tag == aiGoalTag ? vocabulary::AiList::Goals : vocabulary::AiList::Targets;
+            appendListItem(row.tag == aiGoalTag ? out : targets, writer, place,
+                           aiEntryFor(row.text, list, plugin, {}).text);
+        });
     if (anyGoal && !targets.empty())
         out += "\r\n";
     if (!targets.empty()) {
@@ -129,10 +145,8 @@ std::size_t expectedSize(const MobSheet &sheet) {
 
 } // namespace
 
-std::string resolveEntityTypeKey(int selectedIndex, std::string_view previousKey) {
-    if (const EntityType *type = core::tableRow(entityTypes, selectedIndex))
-        return std::string(type->key);
-    return std::string(previousKey);
+std::string resolveEntityTypeKey(std::string_view entityType, std::string_view previousKey) {
+    return std::string(entityType.empty() ? previousKey : entityType);
 }
 
 std::string buildEquipmentSection(const MobSheet &sheet, core::TargetServer target,
@@ -149,7 +163,8 @@ std::string buildEquipmentSection(const MobSheet &sheet, core::TargetServer targ
 }
 
 MobGeneration generateMobConfig(const MobSheet &sheet, std::string_view previousEntityTypeKey,
-                                core::TargetServer target) {
+                                const vocabulary::Profile &profile) {
+    const core::TargetServer target = profile.plugin;
     MobGeneration result;
     result.entityTypeKey = resolveEntityTypeKey(sheet.entityType, previousEntityTypeKey);
     for (const BaseCheck &check : baseChecks) {
@@ -164,24 +179,33 @@ MobGeneration generateMobConfig(const MobSheet &sheet, std::string_view previous
     out.reserve(expectedSize(sheet));
     writer.identifier(out, "怪物编号", sheet.identifier);
     out += ":\r\n  Type: ";
-    out += result.entityTypeKey;
+    const std::string type = vocabulary::writtenName(vocabulary::List::EntityTypes,
+                                                     result.entityTypeKey, profile, "怪物类型")
+                                 .name;
+    if (!type.empty())
+        writer.text(out, "怪物类型", type);
     out += "\r\n  Display: ";
     writer.quoted(out, "怪物名称", sheet.displayName);
     out += "\r\n  Health: ";
-    writer.number(out, "怪物血量", sheet.health);
+    writer.decimal(out, "怪物血量", sheet.health);
     out += "\r\n  Damage: ";
-    writer.number(out, "怪物伤害", sheet.damage);
+    writer.decimal(out, "怪物伤害", sheet.damage);
     out += "\r\n  Drops:\r\n";
     writeDrops(out, sheet, writer);
     out += buildEquipmentSection(sheet, target, writer);
     out += "  Options:\r\n";
-    writeOptions(out, sheet, target, writer);
+    writeOptions(out, sheet, "Options", profile, writer);
+    // Only MythicMobs 5 has a Pose section; it follows the options.
+    std::string pose;
+    writeOptions(pose, sheet, "Pose", profile, writer);
+    if (!pose.empty())
+        out += "  Pose:\r\n" + pose;
     out += "\r\n";
     writeKillMessageSection(out, sheet, writer);
     out += "\r\n";
     // The kill messages already end in an empty line; after the AI section the skills need
     // their own.
-    if (writeAiSection(out, sheet, writer) && !sheet.skillRows.empty())
+    if (writeAiSection(out, sheet, target, writer) && !sheet.skillRows.empty())
         out += "\r\n";
     writeSkillSection(out, sheet, writer);
     if (writer.refused()) {
@@ -190,6 +214,46 @@ MobGeneration generateMobConfig(const MobSheet &sheet, std::string_view previous
     }
     result.text = std::move(out);
     return result;
+}
+
+std::vector<std::string> mobSheetNotes(const MobSheet &sheet,
+                                       std::string_view previousEntityTypeKey,
+                                       const vocabulary::Profile &profile, const MobSheet *before) {
+    std::vector<std::string> notes;
+    const auto add = [&notes](std::string note) {
+        if (!note.empty())
+            notes.push_back(std::move(note));
+    };
+    if (!before || before->entityType != sheet.entityType)
+        add(vocabulary::writtenName(vocabulary::List::EntityTypes,
+                                    resolveEntityTypeKey(sheet.entityType, previousEntityTypeKey),
+                                    profile, "怪物类型")
+                .note);
+    for (const EquipmentSlot &slot : equipmentSlots)
+        if (!before || before->*slot.field != sheet.*slot.field)
+            add(vocabulary::unknownNameNote(vocabulary::List::Materials, sheet.*slot.field, profile,
+                                            slot.caption));
+    const auto isNew = [](const std::vector<core::ListEntry> *rows, const core::ListEntry &row) {
+        return !rows || std::ranges::find(*rows, row) == rows->end();
+    };
+    for (const core::ListEntry &row : sheet.optionRows) {
+        const std::size_t colon = row.text.find(": ");
+        if (colon != std::string::npos && isNew(before ? &before->optionRows : nullptr, row))
+            add(optionPlace(std::string_view(row.text).substr(0, colon), sheet.entityType, profile)
+                    .note);
+    }
+    for (std::size_t i = 0; i < sheet.aiRows.size(); ++i) {
+        const core::ListEntry &row = sheet.aiRows[i];
+        if ((row.tag != aiGoalTag && row.tag != aiTargetTag) ||
+            !isNew(before ? &before->aiRows : nullptr, row))
+            continue;
+        add(aiEntryFor(row.text,
+                       row.tag == aiGoalTag ? vocabulary::AiList::Goals
+                                            : vocabulary::AiList::Targets,
+                       profile.plugin, core::rowPlace("AI数据列表", i))
+                .note);
+    }
+    return notes;
 }
 
 std::vector<core::NamedText> mobSheetTexts(const MobSheet &sheet) {

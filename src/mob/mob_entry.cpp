@@ -9,9 +9,10 @@
 
 #include "core/value_writer.h"
 #include "mob/ai_keys.h"
-#include "mob/entity_types.h"
 #include "mob/equipment_slots.h"
 #include "mob/mob_options.h"
+#include "vocabulary/mob_options.h"
+#include "vocabulary/written_name.h"
 
 namespace mob {
 namespace {
@@ -23,51 +24,35 @@ using core::yaml::Pair;
 using core::yaml::Tree;
 using core::yaml::Written;
 
-// MythicMobs 5's names for keys the option tables know under older names.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> renamedOptions = {{
-    {"VillagerType:", "Profession:"},
-    {"HorseSaddled:", "Saddled:"},
-    {"HorseTamed:", "Tamed:"},
-    {"HorseCarryingChest:", "CarryingChest:"},
-}};
-
-bool keyNames(std::string_view tableKey, std::string_view fileKey) {
-    return tableKey.size() == fileKey.size() + 1 &&
-           core::yaml::equalIgnoringCase(tableKey.substr(0, fileKey.size()), fileKey);
+// The key an option row of the sheet holds for an option key of the file, in the spelling the
+// profile's plugin writes (the other plugin's, for an option it no longer reads); nothing for a
+// key no option list knows, which stays as the file has it.
+std::optional<std::string> optionRowKey(std::string_view fileKey, std::string_view entityType,
+                                        const vocabulary::Profile &profile) {
+    const vocabulary::Term *type =
+        vocabulary::find(vocabulary::List::EntityTypes, entityType, profile);
+    const vocabulary::MobOption *option =
+        type ? vocabulary::findOption(*type, fileKey, profile.plugin) : nullptr;
+    if (!option)
+        option = vocabulary::findAnyOption(fileKey, profile.plugin);
+    if (!option)
+        return std::nullopt;
+    std::string_view key = vocabulary::optionForm(*option, profile.plugin).key;
+    if (key.empty())
+        key = vocabulary::optionForm(*option, profile.plugin == core::TargetServer::Mm4
+                                                  ? core::TargetServer::Mm5
+                                                  : core::TargetServer::Mm4)
+                  .key;
+    return std::string(key);
 }
 
-// The table key ("VillagerType:") an option key of the file stands for, or nothing for a key no
-// option table knows. A current name that is also an older key of another entity (Profession,
-// Saddled) is the renamed key only for the entity that has it.
-std::optional<std::string_view> optionKeyOf(std::string_view fileKey,
-                                            std::string_view entityCaption) {
-    const std::span<const MobOption> own = entityOptionsFor(entityCaption).rows;
-    for (const auto &[old, current] : renamedOptions)
-        if (keyNames(current, fileKey))
-            for (const MobOption &option : own)
-                if (option.key == old)
-                    return old;
-    for (const MobOption &option : generalOptions)
-        if (keyNames(option.key, fileKey))
-            return option.key;
-    for (const MobOption &option : own)
-        if (keyNames(option.key, fileKey))
-            return option.key;
-    for (const EntityOptions &entity : entityOptions)
-        for (const MobOption &option : entity.rows)
-            if (keyNames(option.key, fileKey))
-                return option.key;
-    for (const auto &[old, current] : renamedOptions)
-        if (keyNames(current, fileKey))
-            return old;
-    return std::nullopt;
-}
-
-int entityRowOf(std::string_view key) {
-    for (std::size_t i = 0; i < entityTypes.size(); ++i)
-        if (core::yaml::equalIgnoringCase(entityTypes[i].key, key))
-            return static_cast<int>(i);
-    return -1;
+// Whether two Type texts name the same entity type: a row of the list in another spelling of
+// the same term is no change.
+bool sameEntityType(std::string_view a, std::string_view b, const vocabulary::Profile &profile) {
+    if (core::yaml::equalIgnoringCase(a, b))
+        return true;
+    const vocabulary::Term *term = vocabulary::find(vocabulary::List::EntityTypes, a, profile);
+    return term && term == vocabulary::find(vocabulary::List::EntityTypes, b, profile);
 }
 
 // A list of the sheet as the file holds it: its key, its items and the rows they make, in the
@@ -84,13 +69,21 @@ struct Binding {
     ListBinding drops, killMessages, goals, targets, skills;
     std::optional<Pair> equipment; // a list, or a key without a value
     std::array<std::optional<std::size_t>, equipmentSlots.size()> equipmentItems;
-    std::optional<Pair> options; // a mapping, or a key without a value
     struct Option {
         std::string row;
         Pair pair;
     };
-    std::vector<Option> optionRows; // in the order of the file
+    // Options, and on MythicMobs 5 the armour stand's pose, each a mapping of option rows.
+    struct OptionSection {
+        std::optional<Pair> pair; // a mapping, or a key without a value
+        std::vector<Option> rows; // in the order of the file
+    };
+    OptionSection options, pose;
 };
+
+// The sections option rows go into, in the order the sheet shows their rows.
+constexpr std::array<std::pair<std::string_view, Binding::OptionSection Binding::*>, 2>
+    optionSections = {{{"Options", &Binding::options}, {"Pose", &Binding::pose}}};
 
 // The lists the sheet shows, with how a row stands for an item.
 struct ListField {
@@ -138,12 +131,13 @@ bool isNullScalar(const Tree &tree, std::string_view text, NodeId id) {
 
 class Reader {
   public:
-    explicit Reader(const Entry &entry) : entry_(entry), text_(entry.text), tree_(*entry.tree) {}
+    Reader(const Entry &entry, const vocabulary::Profile &profile)
+        : entry_(entry), text_(entry.text), tree_(*entry.tree), profile_(profile) {}
 
     MobEntry read(Binding &binding) {
         MobEntry mob;
         mob.sheet.identifier = std::string(tree_.scalar(text_, entry_.key));
-        mob.sheet.entityType = -1;
+        mob.sheet.entityType.clear();
         if (!entry_.hasMapping()) {
             if (!isNullScalar(tree_, text_, entry_.value))
                 mob.others.emplace_back(core::yaml::sourceLines(text_, tree_.node(entry_.key),
@@ -162,13 +156,8 @@ class Reader {
             if (field)
                 *field = std::string(tree_.scalar(text_, found->value));
         };
-        std::string type;
-        bindScalar("Type", binding.type, &type);
-        mob.sheet.entityType = entityRowOf(type);
-        mob.entityTypeKey =
-            mob.sheet.entityType >= 0
-                ? std::string(entityTypes[static_cast<std::size_t>(mob.sheet.entityType)].key)
-                : type;
+        bindScalar("Type", binding.type, &mob.sheet.entityType);
+        mob.entityTypeKey = mob.sheet.entityType;
         bindScalar("Display", binding.display, &mob.sheet.displayName);
         bindScalar("Health", binding.health, &mob.sheet.health);
         bindScalar("Damage", binding.damage, &mob.sheet.damage);
@@ -186,7 +175,8 @@ class Reader {
             rows.insert(rows.end(), shown.begin(), shown.end());
         }
         readEquipment(binding, mob, used);
-        readOptions(binding, mob, used);
+        for (const auto &[key, section] : optionSections)
+            readOptions(key, binding.*section, mob, used);
         for (std::size_t i = 0; i < pairs_.size(); ++i)
             if (!used[i])
                 mob.others.emplace_back(core::yaml::sourceLines(
@@ -272,51 +262,48 @@ class Reader {
                     core::yaml::sourceLines(text_, tree_.node(items[i]), tree_.node(items[i]))));
     }
 
-    void readOptions(Binding &binding, MobEntry &mob, std::vector<bool> &used) {
-        const std::optional<Pair> found = core::yaml::lastPair(pairs_, "Options");
+    void readOptions(std::string_view key, Binding::OptionSection &section, MobEntry &mob,
+                     std::vector<bool> &used) {
+        const std::optional<Pair> found = core::yaml::lastPair(pairs_, key);
         if (!found)
             return;
         if (tree_.node(found->value).kind != NodeKind::Mapping) {
             if (isNullScalar(tree_, text_, found->value)) {
-                binding.options = found;
+                section.pair = found;
                 used[found->index] = true;
             }
             return;
         }
-        binding.options = found;
+        section.pair = found;
         used[found->index] = true;
-        const std::string_view entityCaption =
-            mob.sheet.entityType >= 0
-                ? entityTypes[static_cast<std::size_t>(mob.sheet.entityType)].caption
-                : std::string_view();
         const std::vector<Pair> options = core::yaml::pairsOf(text_, tree_, found->value);
-        std::vector<std::optional<std::size_t>> rowOf(options.size());
         for (const Pair &option : options) {
-            const std::optional<std::string_view> key = optionKeyOf(option.key, entityCaption);
-            if (!key || tree_.node(option.value).kind != NodeKind::Scalar)
+            const std::optional<std::string> rowKey =
+                optionRowKey(option.key, mob.sheet.entityType, profile_);
+            if (!rowKey || tree_.node(option.value).kind != NodeKind::Scalar)
                 continue;
             // Of two equal keys the server reads the later one.
-            for (std::size_t r = 0; r < binding.optionRows.size(); ++r)
-                if (core::yaml::equalIgnoringCase(binding.optionRows[r].pair.key, option.key))
-                    binding.optionRows.erase(binding.optionRows.begin() +
-                                             static_cast<std::ptrdiff_t>(r));
-            binding.optionRows.push_back(
-                {std::string(*key) + " " + std::string(tree_.scalar(text_, option.value)), option});
+            std::erase_if(section.rows, [&](const Binding::Option &row) {
+                return core::yaml::equalIgnoringCase(row.pair.key, option.key);
+            });
+            section.rows.push_back(
+                {*rowKey + ": " + std::string(tree_.scalar(text_, option.value)), option});
         }
         for (const Pair &option : options)
-            if (std::ranges::none_of(binding.optionRows, [&](const Binding::Option &row) {
+            if (std::ranges::none_of(section.rows, [&](const Binding::Option &row) {
                     return row.pair.index == option.index;
                 }))
                 mob.others.push_back(core::yaml::underKey(
                     found->key, core::yaml::sourceLines(text_, tree_.node(option.keyNode),
                                                         tree_.node(option.value))));
-        for (auto row = binding.optionRows.rbegin(); row != binding.optionRows.rend(); ++row)
+        for (auto row = section.rows.rbegin(); row != section.rows.rend(); ++row)
             mob.sheet.optionRows.push_back({row->row, 0});
     }
 
     const Entry &entry_;
     std::string_view text_;
     const Tree &tree_;
+    const vocabulary::Profile &profile_;
     std::vector<Pair> pairs_;
 };
 
@@ -400,37 +387,48 @@ void writeEquipment(const Entry &entry, const Binding &binding, const MobSheet &
         editor.addPair("Equipment", core::yaml::NewValue::ofList(added));
 }
 
-// Options: each row stands for one key; a key no row stands for stays.
-void writeOptions(const Entry &entry, const Binding &binding, const MobSheet &sheet,
-                  core::TargetServer target, core::ValueWriter &writer,
+// Options, or the pose: each row stands for one key of its section; a key no row stands for
+// stays.
+void writeOptions(const Entry &entry, std::string_view sectionKey,
+                  const Binding::OptionSection &section, const MobSheet &sheet,
+                  const vocabulary::Profile &profile, core::ValueWriter &writer,
                   core::yaml::EntryEditor &editor) {
     std::vector<std::string> oldRows, newRows;
-    for (const Binding::Option &row : binding.optionRows)
+    std::vector<std::size_t> shownIndex; // of each new row in the list as shown
+    for (const Binding::Option &row : section.rows)
         oldRows.push_back(row.row);
-    for (auto row = sheet.optionRows.rbegin(); row != sheet.optionRows.rend(); ++row)
-        newRows.push_back(row->text);
+    for (std::size_t i = sheet.optionRows.size(); i-- > 0;) {
+        const std::string_view row = sheet.optionRows[i].text;
+        const std::size_t colon = row.find(": ");
+        const std::string_view goesTo =
+            colon == std::string_view::npos
+                ? std::string_view("Options")
+                : optionPlace(row.substr(0, colon), sheet.entityType, profile).section;
+        if (goesTo != sectionKey)
+            continue;
+        newRows.push_back(std::string(row));
+        shownIndex.push_back(i);
+    }
     if (oldRows == newRows)
         return;
     const Tree &tree = *entry.tree;
-    // The key as the target reads it and the value written, for a row at its place in the list.
+    // The key as the profile reads it and the value written, for a row at its place in the list.
     const auto written = [&](std::size_t after) {
         const std::string_view row = newRows[after];
-        const core::Place place = core::Place::row("属性数据列表", newRows.size() - 1 - after);
+        const core::Place place = core::Place::row("属性数据列表", shownIndex[after]);
         const std::size_t colon = row.find(": ");
         std::pair<std::string, std::string> pair;
         if (colon == std::string_view::npos) {
             writer.text(pair.first, place, row);
             return pair;
         }
-        pair.first = std::string(optionKeyFor(row.substr(0, colon + 1), target));
-        pair.first.pop_back();
+        pair.first = optionPlace(row.substr(0, colon), sheet.entityType, profile).key;
         writer.optionValue(pair.second, place, row.substr(colon + 2));
         return pair;
     };
     const auto keyOf = [](std::string_view row) { return row.substr(0, row.find(": ")); };
-    const bool isMap =
-        binding.options && tree.node(binding.options->value).kind == NodeKind::Mapping;
-    const std::size_t keys = isMap ? tree.node(binding.options->value).children / 2 : 0;
+    const bool isMap = section.pair && tree.node(section.pair->value).kind == NodeKind::Mapping;
+    const std::size_t keys = isMap ? tree.node(section.pair->value).children / 2 : 0;
     const std::vector<core::yaml::ListStep> steps = core::yaml::alignLists(oldRows, newRows);
 
     std::vector<core::yaml::NewPair> added;
@@ -441,54 +439,56 @@ void writeOptions(const Entry &entry, const Binding &binding, const MobSheet &sh
         if (step.kind == Kind::Keep)
             continue;
         if (step.kind == Kind::Remove) {
-            removed.push_back(binding.optionRows[step.before].pair.index);
+            removed.push_back(section.rows[step.before].pair.index);
             continue;
         }
         auto [key, value] = written(step.after);
         if (step.kind == Kind::Replace &&
             keyOf(oldRows[step.before]) == keyOf(newRows[step.after])) {
-            const NodeId old = binding.optionRows[step.before].pair.value;
+            const NodeId old = section.rows[step.before].pair.value;
             const std::string_view row = newRows[step.after];
             replaced.emplace_back(old, core::yaml::writtenLike(
                                            tree.node(old), row.substr(row.find(": ") + 2), value));
             continue;
         }
         if (step.kind == Kind::Replace)
-            removed.push_back(binding.optionRows[step.before].pair.index);
+            removed.push_back(section.rows[step.before].pair.index);
         added.push_back({std::move(key), core::yaml::NewValue::ofScalar(std::move(value))});
     }
     core::yaml::Editor &edit = editor.editor();
     if (isMap && removed.size() == keys && added.empty()) {
-        edit.removePair(editor.mapping(), binding.options->index);
+        edit.removePair(editor.mapping(), section.pair->index);
         return;
     }
     for (const std::size_t pair : removed)
-        edit.removePair(binding.options->value, pair);
+        edit.removePair(section.pair->value, pair);
     for (const auto &[node, text] : replaced)
         edit.replaceScalar(node, text);
     if (added.empty())
         return;
     if (isMap)
         for (const core::yaml::NewPair &pair : added)
-            edit.appendPair(binding.options->value, pair.key, pair.value);
-    else if (binding.options)
-        edit.setValue(editor.mapping(), binding.options->index,
+            edit.appendPair(section.pair->value, pair.key, pair.value);
+    else if (section.pair)
+        edit.setValue(editor.mapping(), section.pair->index,
                       core::yaml::NewValue::ofMapping(std::move(added)));
     else
-        editor.addPair("Options", core::yaml::NewValue::ofMapping(std::move(added)));
+        editor.addPair(sectionKey, core::yaml::NewValue::ofMapping(std::move(added)));
 }
 
 } // namespace
 
-MobEntry readMobEntry(const Entry &entry) {
+MobEntry readMobEntry(const Entry &entry, const vocabulary::Profile &profile) {
     Binding binding;
-    return Reader(entry).read(binding);
+    return Reader(entry, profile).read(binding);
 }
 
 core::yaml::EntryEdits mobEntryEdits(const Entry &entry, const MobSheet &sheet,
-                                     std::string_view entityTypeKey, core::TargetServer target) {
+                                     std::string_view entityTypeKey,
+                                     const vocabulary::Profile &profile) {
+    const core::TargetServer target = profile.plugin;
     Binding binding;
-    const MobEntry opened = Reader(entry).read(binding);
+    const MobEntry opened = Reader(entry, profile).read(binding);
     const MobSheet &before = opened.sheet;
     core::yaml::EntryEditor editor(entry);
     core::ValueWriter writer;
@@ -498,11 +498,10 @@ core::yaml::EntryEdits mobEntryEdits(const Entry &entry, const MobSheet &sheet,
         writer.identifier(fresh, "怪物编号", sheet.identifier);
         editor.rename({sheet.identifier, fresh});
     }
-    const std::string typeKey =
-        sheet.entityType >= 0
-            ? std::string(entityTypes[static_cast<std::size_t>(sheet.entityType)].key)
-            : std::string(entityTypeKey);
-    if (typeKey != opened.entityTypeKey) {
+    const std::string_view typed = sheet.entityType.empty() ? entityTypeKey : sheet.entityType;
+    if (!sameEntityType(typed, opened.entityTypeKey, profile)) {
+        const std::string typeKey =
+            vocabulary::writtenName(vocabulary::List::EntityTypes, typed, profile, "怪物类型").name;
         std::string fresh;
         writer.text(fresh, "怪物类型", typeKey);
         editor.setScalar(binding.type, "Type", {typeKey, fresh});
@@ -520,7 +519,9 @@ core::yaml::EntryEdits mobEntryEdits(const Entry &entry, const MobSheet &sheet,
         if (sheet.*field == before.*field)
             continue;
         std::string fresh;
-        writer.number(fresh, key.first == "Health" ? "怪物血量" : "怪物伤害", sheet.*field);
+        // An emptied field takes its line; a filled one must be a number.
+        if (!(sheet.*field).empty())
+            writer.decimal(fresh, key.first == "Health" ? "怪物血量" : "怪物伤害", sheet.*field);
         editor.setScalar(*key.second, key.first, {sheet.*field, fresh});
     }
 
@@ -534,24 +535,33 @@ core::yaml::EntryEdits mobEntryEdits(const Entry &entry, const MobSheet &sheet,
             continue;
         std::vector<Written> written;
         for (std::size_t i = 0; i < newTexts.size(); ++i) {
-            std::string_view value = newTexts[i];
+            std::string value = newTexts[i];
             if (value.starts_with(field.marker))
-                value.remove_prefix(field.marker.size());
+                value.erase(0, field.marker.size());
             const core::Place place = core::Place::row(field.place, shownAfter[i]);
+            const bool raw = rows[shownAfter[i]].tag & core::rawRowTag;
+            // AI entries in the form and under the names the profile's plugin reads.
+            if (!raw && field.key.starts_with("AI"))
+                value = aiEntryFor(value,
+                                   field.key == "AIGoalSelectors" ? vocabulary::AiList::Goals
+                                                                  : vocabulary::AiList::Targets,
+                                   target, {})
+                            .text;
             std::string fresh;
-            if (rows[shownAfter[i]].tag & core::rawRowTag)
+            if (raw)
                 fresh = std::string(value);
             else if (field.key == "KillMessages")
                 writer.quoted(fresh, place, value);
             else
                 writer.text(fresh, place, value);
-            written.push_back({std::string(value), std::move(fresh)});
+            written.push_back({std::move(value), std::move(fresh)});
         }
         editor.setList((binding.*field.binding).pair, field.key, oldTexts, newTexts, written);
     }
 
     writeEquipment(entry, binding, before, sheet, target, writer, editor);
-    writeOptions(entry, binding, sheet, target, writer, editor);
+    for (const auto &[key, section] : optionSections)
+        writeOptions(entry, key, binding.*section, sheet, profile, writer, editor);
     if (writer.refused())
         return {{}, writer.warning()};
     return editor.finish();

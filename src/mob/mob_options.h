@@ -2,45 +2,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
-#include <span>
+#include <string>
 #include <string_view>
 
-#include "core/target_server.h"
 #include "mob/row_outcome.h"
+#include "vocabulary/mob_options.h"
+#include "vocabulary/profile.h"
 
 namespace mob {
 
-// One row of 组合框1 of MobOptionDialog; the key carries its colon.
-struct MobOption {
-    std::string_view caption;
-    std::string_view key;
-};
-
-// The first rows of every option dialog, whatever the entity.
-extern const std::array<MobOption, 30> generalOptions;
-
-// The rows offered after the general ones for one entity, so their indexes start at
-// generalOptions.size(), and the fixed count text shown for it.
-struct EntityOptions {
-    std::string_view entityCaption; // a caption of entityTypes
-    std::string_view countText;
-    std::span<const MobOption> rows;
-};
-
-extern const std::span<const EntityOptions> entityOptions;
-
-// The entry whose caption equals the entity caption byte for byte; for any other caption,
-// or none, the count text "0个" and no rows.
-EntityOptions entityOptionsFor(std::string_view entityCaption);
-
-// The option key ("VillagerType:") as the target server reads it: MythicMobs 5 renamed some.
-std::string_view optionKeyFor(std::string_view key, core::TargetServer target);
-
 inline constexpr std::string_view emptyOptionValueWarning = "请输入属性数值！";
 
-// The option line for the row of 组合框1 (general row, or a row of the entity's entry) with
-// the value as typed. An empty value warns first; no such row gives nothing.
-RowOutcome addMobOption(std::string_view entityCaption, int rowIndex, std::string_view value);
+// The option line "Key: value" for an option of the dialog, its key as the profile writes it,
+// with the value checked by the option's kind and written as the plugin reads it: 是 or 否
+// (true or false) as true or false, numbers as typed, a choice in its listed spelling, text as
+// typed. An empty value warns first; no key gives nothing. form is nullptr for an option no
+// list describes: its value is taken as text.
+RowOutcome addMobOption(std::string_view key, const vocabulary::OptionForm *form,
+                        std::string_view value);
+
+// Where an option row of the sheet goes in the profile's file, by the key it holds ("Saddled",
+// "HorseSaddled"): the key the profile's plugin reads and its section ("Options", or "Pose" for
+// the armour stand's pose on MythicMobs 5). A key the plugin no longer reads keeps its row's
+// spelling, with the note that says what replaced it.
+struct OptionPlace {
+    std::string key;
+    std::string_view section = "Options";
+    std::string note;
+};
+OptionPlace optionPlace(std::string_view rowKey, std::string_view entityType,
+                        const vocabulary::Profile &profile);
 
 } // namespace mob

@@ -13,7 +13,9 @@ namespace mob {
 // the order the list boxes show them, top row first.
 struct MobSheet {
     std::string identifier;
-    int entityType = 0; // selected row of 怪物类型框, -1 when none
+    // The key of the row chosen in 怪物类型框 ("SKELETON"), or what was typed there when no row
+    // was chosen; empty for neither.
+    std::string entityType = "ARMOR_STAND";
     std::string displayName;
     std::string health;
     std::string damage;

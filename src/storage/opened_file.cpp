@@ -312,7 +312,7 @@ SaveOutcome saveOpenedEntry(OpenedFile &opened, document::EntryName &entry,
     opened.fingerprint = fingerprintFor(encoding, std::get<QByteArray>(bytes));
     opened.file = std::move(result);
     opened.encoding = encoding;
-    entry = opened.file.nameOf(opened.file.entries().at(index));
+    entry = opened.file.nameOf(*opened.file.entryAt(index));
     outcome.written = true;
     return outcome;
 }

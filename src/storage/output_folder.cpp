@@ -17,13 +17,17 @@ std::optional<QString> outputFolderPath(const OutputFolder &output) {
     return hostPath({*workDir, QStringLiteral("MythicMobs")});
 }
 
+QString mobsFolderName(const OutputFolder &output) {
+    return kindFolderName(output, QStringLiteral("Mobs"));
+}
+
 void createOutputFolders(const OutputFolder &output) {
     const std::optional<QString> base = outputFolderPath(output);
     if (!base)
         return;
     if (output.chosen.isEmpty())
         createFolder(*base);
-    for (const QString &folder : {QStringLiteral("mobs"), QStringLiteral("Items")})
+    for (const QString &folder : {mobsFolderName(output), QStringLiteral("Items")})
         createFolder(hostPath({*base, folder}));
 }
 
@@ -31,8 +35,12 @@ QString kindFolderName(const OutputFolder &output, const QString &name) {
     const std::optional<QString> base = outputFolderPath(output);
     if (!base)
         return name;
+    // Listed rather than asked for by name: a file system that ignores case would say yes to
+    // either name. Of two folders that differ in case only, the one named as documented.
     const QStringList children =
         QDir(*base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (children.contains(name))
+        return name;
     for (const QString &child : children)
         if (child.compare(name, Qt::CaseInsensitive) == 0)
             return child;

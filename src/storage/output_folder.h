@@ -20,8 +20,12 @@ struct OutputFolder {
 // directory is gone, where the path would lead to the file-system root.
 std::optional<QString> outputFolderPath(const OutputFolder &output);
 
-// Makes the folders the windows save into, mobs and Items, when missing. A chosen folder is
-// never made: one that has gone is told by the save, not silently made anew.
+// The folder of mob files below the output folder: the one there is, Mobs or mobs (Linux servers
+// can have both; Mobs, the plugin's own, wins), else Mobs.
+QString mobsFolderName(const OutputFolder &output);
+
+// Makes the folders the windows save into, the mobs folder and Items, when missing. A chosen
+// folder is never made: one that has gone is told by the save, not silently made anew.
 void createOutputFolders(const OutputFolder &output);
 
 // The name of the folder below the output folder that holds one kind of config ("Skills"): a

@@ -12,6 +12,7 @@ namespace storage {
 namespace {
 
 const QString targetKey = QStringLiteral("output/target");
+const QString releaseKey = QStringLiteral("output/minecraft");
 const QString folderKey = QStringLiteral("output/folder");
 const QString recentKey = QStringLiteral("recent/files");
 
@@ -65,6 +66,24 @@ core::TargetServer loadTarget() {
 void saveTarget(core::TargetServer target) {
     QSettings().setValue(targetKey, target == core::TargetServer::Mm5 ? QStringLiteral("mm5")
                                                                       : QStringLiteral("mm4"));
+}
+
+std::optional<vocabulary::Profile> loadProfile() {
+    const QSettings settings;
+    const QString target = settings.value(targetKey).toString();
+    if (target != QLatin1String("mm4") && target != QLatin1String("mm5"))
+        return std::nullopt;
+    vocabulary::Profile profile(target == QLatin1String("mm5") ? core::TargetServer::Mm5
+                                                               : core::TargetServer::Mm4);
+    if (const std::optional<vocabulary::GameVersion> release =
+            vocabulary::parseVersion(settings.value(releaseKey).toString().toStdString()))
+        profile.game = *release;
+    return profile;
+}
+
+void saveProfile(const vocabulary::Profile &profile) {
+    saveTarget(profile.plugin);
+    QSettings().setValue(releaseKey, QString::fromStdString(vocabulary::versionText(profile.game)));
 }
 
 OutputFolder loadOutputFolder() {

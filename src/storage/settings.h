@@ -6,16 +6,27 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "core/target_server.h"
 #include "storage/output_folder.h"
+#include "vocabulary/profile.h"
 
 // What the editor remembers between runs, in QSettings under the application's organization
 // and name (both "Veltrane", set once in main()).
 namespace storage {
 
-// output/target: "mm4" or "mm5"; MythicMobs 4 when nothing (or nothing known) is stored.
+// output/target: "mm4" or "mm5"; MythicMobs 4 when nothing (or nothing known) is stored. The
+// plugin generation of the profile, for code that needs no release.
 core::TargetServer loadTarget();
 void saveTarget(core::TargetServer target);
+
+// The server profile: output/target and output/minecraft ("1.20.4"). Nothing when no target is
+// stored, as at the first start; a target without a release, as stored by earlier versions,
+// stands for its usual profile (MythicMobs 4 on 1.12.2, MythicMobs 5 on the newest release).
+std::optional<vocabulary::Profile> loadProfile();
+// Stores both keys, so loadTarget() reads the profile's plugin.
+void saveProfile(const vocabulary::Profile &profile);
 
 // The longest path remembered, what Linux allows (Windows allows less). A stored path longer
 // than this, or holding control characters, was not written by the editor; it is ignored as if

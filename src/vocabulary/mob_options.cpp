@@ -541,9 +541,10 @@ std::vector<OptionRow> optionRows(const Term &entityType, const Profile &profile
     return rows;
 }
 
-const MobOption *findOption(const Term &entityType, std::string_view key,
-                            core::TargetServer plugin) {
-    const std::vector<const OptionGroup *> applying = optionGroupsFor(entityType);
+namespace {
+
+const MobOption *findIn(const std::vector<const OptionGroup *> &applying, std::string_view key,
+                        core::TargetServer plugin) {
     const core::TargetServer other =
         plugin == core::TargetServer::Mm4 ? core::TargetServer::Mm5 : core::TargetServer::Mm4;
     for (const core::TargetServer generation : {plugin, other}) {
@@ -556,6 +557,20 @@ const MobOption *findOption(const Term &entityType, std::string_view key,
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+const MobOption *findOption(const Term &entityType, std::string_view key,
+                            core::TargetServer plugin) {
+    return findIn(optionGroupsFor(entityType), key, plugin);
+}
+
+const MobOption *findAnyOption(std::string_view key, core::TargetServer plugin) {
+    std::vector<const OptionGroup *> all;
+    for (const OptionGroup &group : groups)
+        all.push_back(&group);
+    return findIn(all, key, plugin);
 }
 
 } // namespace vocabulary

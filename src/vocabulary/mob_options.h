@@ -72,4 +72,8 @@ std::vector<OptionRow> optionRows(const Term &entityType, const Profile &profile
 const MobOption *findOption(const Term &entityType, std::string_view key,
                             core::TargetServer plugin);
 
+// The same among the options of every group, for an entity type no list knows, and for the
+// classic rows that offered some options to every mob.
+const MobOption *findAnyOption(std::string_view key, core::TargetServer plugin);
+
 } // namespace vocabulary

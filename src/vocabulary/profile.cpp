@@ -47,7 +47,30 @@ std::span<const Profile> profiles() {
 }
 
 Profile defaultProfile(core::TargetServer plugin) {
-    return {plugin, plugin == core::TargetServer::Mm4 ? release1_12 : generated::newestRelease};
+    return Profile(plugin);
+}
+
+std::optional<GameVersion> parseVersion(std::string_view text) {
+    std::array<int, 3> parts{};
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (count < parts.size()) {
+        const std::size_t start = i;
+        int value = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - start < 3)
+            value = value * 10 + (text[i++] - '0');
+        if (i == start || value > 255)
+            return std::nullopt;
+        parts[count++] = value;
+        if (i == text.size())
+            break;
+        if (text[i++] != '.')
+            return std::nullopt;
+    }
+    if (i != text.size() || count < 2)
+        return std::nullopt;
+    return GameVersion{static_cast<std::uint8_t>(parts[0]), static_cast<std::uint8_t>(parts[1]),
+                       static_cast<std::uint8_t>(parts[2])};
 }
 
 std::string profileText(const Profile &profile) {

@@ -8,6 +8,7 @@
 
 #include "support/line_ends.h"
 #include "support/yaml_read.h"
+#include "vocabulary/vocabulary.h"
 
 namespace {
 
@@ -24,29 +25,34 @@ std::vector<std::string> readBackLayers(const std::string &section) {
     return entries;
 }
 
-int patternRowOf(std::string_view modernKey) {
-    for (std::size_t row = 0; row < item::bannerPatterns.size(); ++row) {
-        if (item::bannerPatterns[row].modernKey == modernKey)
-            return static_cast<int>(row);
-    }
-    ADD_FAILURE() << modernKey;
-    return -1;
-}
+const vocabulary::Profile mm4(TargetServer::Mm4);
+const vocabulary::Profile mm5(TargetServer::Mm5);
 
-TEST(BannerLayerRow, ColourAndCurrentPatternName) {
-    const std::vector<std::tuple<int, int, std::optional<ListEntry>>> cases = {
-        {14, patternRowOf("CURLY_BORDER"), ListEntry{"RED CURLY_BORDER", 0}},
-        {0, 13, ListEntry{"WHITE SMALL_STRIPES", 0}},
-        {15, 21, ListEntry{"BLACK DIAGONAL_UP_RIGHT", 0}},
-        {3, 40, ListEntry{"LIGHT_BLUE PIGLIN", 0}},
-        {-1, 0, std::nullopt},
-        {16, 0, std::nullopt},
-        {0, -1, std::nullopt},
-        {0, 41, std::nullopt},
+TEST(BannerLayerRow, ColourAndThePatternOfTheNewestRelease) {
+    struct Case {
+        int colourRow;
+        std::string pattern;
+        vocabulary::Profile profile;
+        std::optional<ListEntry> row;
     };
-    for (const auto &[colourRow, patternRow, row] : cases)
-        EXPECT_EQ(item::bannerLayerRow(colourRow, patternRow), row)
-            << colourRow << " " << patternRow;
+    const std::vector<Case> cases = {
+        {14, "CURLY_BORDER", mm5, ListEntry{"RED CURLY_BORDER", 0}},
+        {0, "STRIPE_SMALL", mm4, ListEntry{"WHITE SMALL_STRIPES", 0}},
+        // The name of the profile the dialog offered it under decides the pattern.
+        {15, "DIAGONAL_RIGHT", mm4, ListEntry{"BLACK DIAGONAL_UP_RIGHT", 0}},
+        {15, "DIAGONAL_RIGHT", mm5, ListEntry{"BLACK DIAGONAL_RIGHT", 0}},
+        {3, "PIGLIN", mm5, ListEntry{"LIGHT_BLUE PIGLIN", 0}},
+        {5, "FLOW", mm5, ListEntry{"LIME FLOW", 0}},
+        // A name no list knows stays as typed.
+        {0, "MY_PATTERN", mm5, ListEntry{"WHITE MY_PATTERN", 0}},
+        {-1, "BASE", mm5, std::nullopt},
+        {16, "BASE", mm5, std::nullopt},
+        {0, "", mm5, std::nullopt},
+        {0, "a b", mm5, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(item::bannerLayerRow(c.colourRow, c.pattern, c.profile), c.row)
+            << c.colourRow << " " << c.pattern;
 }
 
 TEST(BannerLayerListText, ColourAndPatternCaptions) {
@@ -79,7 +85,8 @@ TEST(BannerLayerRowFromLine, TheTargetsNamesFirstThenTheOtherSet) {
         {"BLACK DIAGONAL_RIGHT", TargetServer::Mm5, ListEntry{"BLACK DIAGONAL_RIGHT", 0}},
         {"BLACK DIAGONAL_RIGHT_MIRROR", TargetServer::Mm5, ListEntry{"BLACK DIAGONAL_RIGHT", 0}},
         {"BLACK DIAGONAL_UP_RIGHT", TargetServer::Mm4, ListEntry{"BLACK DIAGONAL_UP_RIGHT", 0}},
-        {"PURPLE FLOW", TargetServer::Mm5, std::nullopt},
+        {"PURPLE FLOW", TargetServer::Mm5, ListEntry{"PURPLE FLOW", 0}},
+        {"PURPLE MY_PATTERN", TargetServer::Mm5, std::nullopt},
         {"SILVER BASE", TargetServer::Mm4, std::nullopt},
         {"RED", TargetServer::Mm5, std::nullopt},
         {"RED BASE EXTRA", TargetServer::Mm5, std::nullopt},
@@ -93,7 +100,7 @@ TEST(BannerLayerRowFromLine, TheTargetsNamesFirstThenTheOtherSet) {
 std::vector<ListEntry> rowsOf(const std::vector<std::pair<int, std::string_view>> &layers) {
     std::vector<ListEntry> rows;
     for (const auto &[colourRow, pattern] : layers)
-        rows.push_back(*item::bannerLayerRow(colourRow, patternRowOf(pattern)));
+        rows.push_back(*item::bannerLayerRow(colourRow, pattern, mm5));
     return rows;
 }
 
@@ -139,19 +146,21 @@ TEST(BannerLayerBlock, ListOrderBottomLayerFirstWithTheNamesOfTheTarget) {
     }
 }
 
-TEST(BannerLayerBlock, EveryPatternAndColourReadsBackAsItsRowForBothTargets) {
-    for (int patternRow = 0; patternRow < static_cast<int>(item::bannerPatterns.size());
-         ++patternRow) {
-        const int colourRow = patternRow % static_cast<int>(item::dyeColours.size());
-        const ListEntry row = *item::bannerLayerRow(colourRow, patternRow);
-        for (const TargetServer target : {TargetServer::Mm4, TargetServer::Mm5}) {
+TEST(BannerLayerBlock, EveryPatternReadsBackAsItsRowOnEveryProfile) {
+    for (const vocabulary::Profile &profile : vocabulary::profiles()) {
+        int colourRow = 0;
+        for (const vocabulary::Row &pattern :
+             vocabulary::rows(vocabulary::List::BannerPatterns, profile)) {
+            if (!pattern.available)
+                continue;
+            colourRow = (colourRow + 1) % static_cast<int>(item::dyeColours.size());
+            const ListEntry row = *item::bannerLayerRow(colourRow, pattern.key, profile);
             const std::vector<std::string> entries =
-                readBackLayers(item::buildBannerLayerBlock({row}, target));
+                readBackLayers(item::buildBannerLayerBlock({row}, profile));
             ASSERT_EQ(entries.size(), 1u) << row.text;
             EXPECT_EQ(entries[0], std::string(item::dyeColours[colourRow].key) + " " +
-                                      std::string(item::bannerPatternKey(
-                                          item::bannerPatterns[patternRow], target)));
-            EXPECT_EQ(item::bannerLayerRowFromLine(entries[0], target), row) << entries[0];
+                                      std::string(pattern.key));
+            EXPECT_EQ(item::bannerLayerRowFromLine(entries[0], profile), row) << entries[0];
         }
     }
 }
@@ -183,19 +192,6 @@ TEST(DyeColours, SixteenColoursWithOwnNamesCaptionsAndSwatches) {
     EXPECT_EQ(keys.size(), 16u);
     EXPECT_EQ(captions.size(), 16u);
     EXPECT_EQ(swatches.size(), 16u);
-}
-
-// Within one target every name stands for one pattern, so a file of that target reads back
-// unambiguously.
-TEST(BannerPatterns, EveryRowHasBothNamesAndEachTargetsNamesAreUnique) {
-    std::set<std::string_view> captions, legacyKeys, modernKeys;
-    for (const item::BannerPattern &pattern : item::bannerPatterns) {
-        EXPECT_TRUE(isConstantName(pattern.legacyKey)) << pattern.caption;
-        EXPECT_TRUE(isConstantName(pattern.modernKey)) << pattern.caption;
-        EXPECT_TRUE(captions.insert(pattern.caption).second) << pattern.caption;
-        EXPECT_TRUE(legacyKeys.insert(pattern.legacyKey).second) << pattern.legacyKey;
-        EXPECT_TRUE(modernKeys.insert(pattern.modernKey).second) << pattern.modernKey;
-    }
 }
 
 TEST(TakesBannerLayers, BannersOfEveryColourAndTheShield) {

@@ -14,6 +14,7 @@
 #include "support/line_ends.h"
 #include "support/random_text.h"
 #include "support/yaml_read.h"
+#include "vocabulary/classic_rows.h"
 
 namespace {
 
@@ -93,8 +94,12 @@ ItemSheet randomSheet(Random &random) {
     sheet.displayName = random.chance(5) ? "" : typedLine(random, 24);
     sheet.description = randomDescription(random);
     for (int n = random.number(0, 8); n > 0; --n) {
-        const std::string_view prefix =
-            item::attributeTypes[std::size_t(random.number(0, 8))].linePrefix;
+        const std::string prefix =
+            "    " +
+            std::string(vocabulary::classicRows(
+                            vocabulary::List::Attributes)[std::size_t(random.number(0, 8))]
+                            .key) +
+            ": ";
         // Now and then a tag that is no slot, which the text passes over.
         const int slot =
             random.chance(90) ? random.number(0, 6) : random.pick(std::vector<int>{-1, 7, 100});
@@ -103,7 +108,9 @@ ItemSheet randomSheet(Random &random) {
     for (int n = random.number(0, 6); n > 0; --n) {
         const std::string key =
             random.chance(70)
-                ? std::string(item::enchantmentTypes[std::size_t(random.number(0, 29))].key)
+                ? std::string(vocabulary::classicRows(
+                                  vocabulary::List::Enchantments)[std::size_t(random.number(0, 29))]
+                                  .key)
                 : random.text(alphabets::upperWord, 1, 12);
         sheet.enchantmentRows.push_back({key, enchantmentLevel(random)});
     }

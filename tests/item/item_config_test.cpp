@@ -26,7 +26,7 @@ std::string loreBlock(std::string_view description) {
 
 std::string attributeBlock(const std::vector<core::ListEntry> &rows) {
     core::ValueWriter writer;
-    return item::buildAttributeBlock(rows, writer);
+    return item::buildAttributeBlock(rows, core::TargetServer::Mm4, writer);
 }
 
 std::string enchantmentBlock(const std::vector<core::ListEntry> &rows) {
@@ -183,13 +183,11 @@ TEST(ItemConfigFields, OtherFieldsAndRowsAreQuotedWhereTheyWouldNotReadBack) {
     ItemSheet sheet;
     sheet.identifier = "&a剑";
     sheet.material = " &x";
-    sheet.dataValue = "'1' # c";
+    sheet.dataValue = "１";
     sheet.attributeRows = {{"    Damage: &1 #x", 0}, {"    Armor: ２", 0}};
     sheet.enchantmentRows = {{"23", 3}};
     const std::string text = itemText(sheet);
-    EXPECT_TRUE(
-        text.starts_with("'&a剑':\r\n  Id: ' &x'\r\n  Data: '''1'' # c'\r\n  Display: \r\n"))
-        << text;
+    EXPECT_TRUE(text.starts_with("'&a剑':\r\n  Id: ' &x'\r\n  Data: 1\r\n  Display: \r\n")) << text;
     EXPECT_NE(text.find("\r\n      Armor: 2\r\n      Damage: '&1 #x'\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n  - '23:3'\r\n"), std::string::npos); // else read as 1383
 }

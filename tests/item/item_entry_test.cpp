@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "item/attribute_types.h"
 #include "item/banner_patterns.h"
 #include "item/item_config.h"
 #include "item/potion_effects.h"
 #include "support/example_sheets.h"
 #include "support/fixtures.h"
+#include "vocabulary/written_name.h"
 
 namespace {
 
@@ -88,17 +90,17 @@ TEST(ItemEntry, AnEditChangesOnlyItsOwnLines) {
         {"an attribute's value", "Item:\n  Attributes:\n    MainHand:\n      Damage: 5 # hit\n",
          [](ItemSheet &s) { s.attributeRows[0].text = "    Damage: 7"; },
          "Item:\n  Attributes:\n    MainHand:\n      Damage: 7 # hit\n"},
-        {"an attribute added to its section",
+        {"an attribute added to its section, under the target's name",
          "Item:\n  Attributes:\n    MainHand:\n      Damage: 5\n",
          [](ItemSheet &s) {
              s.attributeRows.insert(s.attributeRows.begin(), {"    Armor: 1", 1});
          },
-         "Item:\n  Attributes:\n    MainHand:\n      Damage: 5\n      Armor: 1\n"},
+         "Item:\n  Attributes:\n    MainHand:\n      Damage: 5\n      ARMOR: 1\n"},
         {"a section for a new slot", "Item:\n  Attributes:\n    MainHand:\n      Damage: 5\n",
          [](ItemSheet &s) {
              s.attributeRows.push_back({"    Armor: 2", 6});
          },
-         "Item:\n  Attributes:\n    MainHand:\n      Damage: 5\n    Feet:\n      Armor: 2\n"},
+         "Item:\n  Attributes:\n    MainHand:\n      Damage: 5\n    Feet:\n      ARMOR: 2\n"},
         {"the last attribute of a slot takes its section, the last section Attributes",
          "Item:\n  Id: STONE\n  Attributes:\n    MainHand:\n      Damage: 5\n  Display: x\n",
          [](ItemSheet &s) { s.attributeRows.clear(); }, "Item:\n  Id: STONE\n  Display: x\n"},
@@ -106,10 +108,10 @@ TEST(ItemEntry, AnEditChangesOnlyItsOwnLines) {
          "Item:\n  Feet:\n    Armor: 2\n  Boots:\n    Armor: 1\n",
          [](ItemSheet &s) { s.attributeRows.at(0).text = "    Armor: 3"; },
          "Item:\n  Feet:\n    Armor: 3\n  Boots:\n    Armor: 1\n"},
-        {"an enchantment's level, written for the target",
+        {"an enchantment's level, written for the target under its name",
          "Item:\n  Enchantments:\n  - DAMAGE_ALL:3\n  - SHARPNESS:1to5\n",
          [](ItemSheet &s) { s.enchantmentRows.back().tag = 4; },
-         "Item:\n  Enchantments:\n  - DAMAGE_ALL 4\n  - SHARPNESS:1to5\n"},
+         "Item:\n  Enchantments:\n  - SHARPNESS 4\n  - SHARPNESS:1to5\n"},
         {"a potion effect removed keeps the old names of the others",
          "Item:\n  PotionEffects:\n  - SLOW 100 0\n  - SPEED 20 1\n",
          [](ItemSheet &s) { s.potionEffectRows.pop_back(); },
@@ -128,10 +130,12 @@ TEST(ItemEntry, AnEditChangesOnlyItsOwnLines) {
              s.potionColour = item::RgbColour{1, 2, 3};
          },
          "Item:\n  Id: POTION\n  Options:\n    Color: 1,2,3\n"},
-        {"a Data key after a last line without a line end",
+        {"a Durability key after a last line without a line end",
          "Item:\n  Id: STONE\n  Options:\n    Unbreakable: true\n  Group: x",
          [](ItemSheet &s) { s.dataValue = "2"; },
-         "Item:\n  Id: STONE\n  Options:\n    Unbreakable: true\n  Group: x\n  Data: 2"},
+         "Item:\n  Id: STONE\n  Options:\n    Unbreakable: true\n  Group: x\n  Durability: 2"},
+        {"a Data key of an old file keeps its name", "Item:\n  Id: STONE\n  Data: 1\n",
+         [](ItemSheet &s) { s.dataValue = "2"; }, "Item:\n  Id: STONE\n  Data: 2\n"},
     };
     for (const EditCase &test : cases) {
         SCOPED_TRACE(test.what);
@@ -159,6 +163,20 @@ std::unique_ptr<FirstEntry> entriesOf(std::string text) {
     return file;
 }
 
+// The sheet as the dialogs of the profile fill it: attributes and enchantments under its names.
+ItemSheet inNamesOf(ItemSheet sheet, const vocabulary::Profile &profile) {
+    for (core::ListEntry &row : sheet.attributeRows) {
+        const std::string_view key = item::attributeKeyOf(row.text);
+        row.text = "    " +
+                   vocabulary::writtenName(vocabulary::List::Attributes, key, profile, {}).name +
+                   row.text.substr(row.text.find(':'));
+    }
+    for (core::ListEntry &row : sheet.enchantmentRows)
+        row.text =
+            vocabulary::writtenName(vocabulary::List::Enchantments, row.text, profile, {}).name;
+    return sheet;
+}
+
 // Every sheet Veltrane writes reads back as that sheet, and saving it unchanged edits nothing.
 TEST(ItemEntry, WrittenSheetsReadBackAndSaveWithoutAnEdit) {
     const ItemSheet sword = testsupport::itemSheetOf(testsupport::fireSword());
@@ -167,16 +185,19 @@ TEST(ItemEntry, WrittenSheetsReadBackAndSaveWithoutAnEdit) {
     potion.material = "POTION";
     potion.displayName = "it's: 药水";
     potion.description = "\r\n第二行";
-    potion.potionEffectRows = {*item::potionEffectRow(0, "1.25", "2").row,
-                               *item::potionEffectRow(3, "10", "1").row};
+    potion.potionEffectRows = {
+        *item::potionEffectRow("SPEED", "1.25", "2", core::TargetServer::Mm5).row,
+        *item::potionEffectRow("MINING_FATIGUE", "10", "1", core::TargetServer::Mm5).row};
     potion.potionColour = item::RgbColour{239, 103, 216};
     ItemSheet banner;
     banner.identifier = "Flag";
     banner.material = "WHITE_BANNER";
-    banner.bannerLayerRows = {*item::bannerLayerRow(1, 2), *item::bannerLayerRow(14, 0)};
+    banner.bannerLayerRows = {
+        *item::bannerLayerRow(1, "SQUARE_BOTTOM_RIGHT", core::TargetServer::Mm5),
+        *item::bannerLayerRow(14, "BASE", core::TargetServer::Mm5)};
 
     for (const TargetServer target : {TargetServer::Mm4, TargetServer::Mm5}) {
-        for (const ItemSheet &sheet : {sword, potion, banner}) {
+        for (const ItemSheet &sheet : {inNamesOf(sword, target), potion, banner}) {
             SCOPED_TRACE(sheet.identifier + (target == TargetServer::Mm4 ? " Mm4" : " Mm5"));
             const item::ItemGeneration written = item::generateItemConfig(sheet, target);
             ASSERT_TRUE(written.ready()) << written.warning;
@@ -198,9 +219,9 @@ TEST(ItemEntry, FillsTheSheetFromHandWrittenEntriesAndShowsTheRestAsItStands) {
     const item::ItemEntry bow = item::readItemEntry(file->entries[0], TargetServer::Mm5);
     EXPECT_EQ(bow.sheet.displayName, "&6King's Bow");
     EXPECT_EQ(bow.sheet.description, "&7Once held by a king");
-    // The list shows the file's first enchantment at the bottom.
+    // The list shows the file's first enchantment at the bottom, under the profile's names.
     EXPECT_EQ(bow.sheet.enchantmentRows,
-              (std::vector<core::ListEntry>{{"DURABILITY", 2}, {"ARROW_DAMAGE", 3}}));
+              (std::vector<core::ListEntry>{{"UNBREAKING", 2}, {"POWER", 3}}));
     EXPECT_EQ(bow.others, (std::vector<std::string>{"  Hide:\n  - ENCHANTS"}));
 
     const item::ItemEntry potion = item::readItemEntry(file->entries[1], TargetServer::Mm5);
@@ -208,7 +229,7 @@ TEST(ItemEntry, FillsTheSheetFromHandWrittenEntriesAndShowsTheRestAsItStands) {
     EXPECT_EQ(potion.sheet.potionEffectRows.size(), 1u);
     // Attributes without their Attributes key, in an old file's spelling of Legs.
     EXPECT_EQ(potion.sheet.attributeRows,
-              (std::vector<core::ListEntry>{{"    Armor: 2", 5}, {"    Damage: 5", 1}}));
+              (std::vector<core::ListEntry>{{"    ARMOR: 2", 5}, {"    ATTACK_DAMAGE: 5", 1}}));
     EXPECT_EQ(potion.others, (std::vector<std::string>{"Options:\n    Unbreakable: true"}));
 }
 

@@ -1,7 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Veltrane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <limits>
-
 #include <gtest/gtest.h>
 
 #include "item/attribute_types.h"
@@ -10,26 +8,46 @@
 namespace {
 
 using core::ListEntry;
+using mob::RowOutcome;
 
-TEST(AttributeRow, PrefixOfTheTypeAndTheValueAsTyped) {
+TEST(AttributeRow, KeyValueAndOperation) {
     struct Case {
-        int slot, type;
-        std::string value;
-        std::optional<ListEntry> row;
+        int slot;
+        std::string key, value, operation;
+        RowOutcome row;
     };
     const std::vector<Case> cases = {
-        {1, 3, "10", ListEntry{"    Damage: 10", 1}},
-        {3, 5, "", ListEntry{"    Health: ", 3}},
-        {0, 0, "  1.6x", ListEntry{"    AttackSpeed:   1.6x", 0}},
-        {6, 8, "-0.1", ListEntry{"    MovementSpeed: -0.1", 6}},
-        {5, 7, "1", ListEntry{"    KnockbackResistance: 1", 5}},
-        {-1, 3, "10", std::nullopt},
-        {7, 3, "10", std::nullopt},
-        {1, -1, "10", std::nullopt},
-        {1, 9, "10", std::nullopt},
+        {1, "Damage", "10", "", RowOutcome::add("    Damage: 10", 1)},
+        {6, "MovementSpeed", "-0.1", "", RowOutcome::add("    MovementSpeed: -0.1", 6)},
+        {0, "AttackSpeed", "１.６", "", RowOutcome::add("    AttackSpeed: 1.6", 0)},
+        {1, "ATTACK_DAMAGE", "0.2", "MULTIPLY_BASE",
+         RowOutcome::add("    ATTACK_DAMAGE: 0.2 MULTIPLY_BASE", 1)},
+        // The value is a number, else the field is named.
+        {3, "Health", "", "", RowOutcome::warn(item::attributeValueWarning)},
+        {0, "AttackSpeed", "1.6x", "", RowOutcome::warn(item::attributeValueWarning)},
+        {0, "AttackSpeed", "很多", "", RowOutcome::warn(item::attributeValueWarning)},
+        // A name that would break the line is refused; no slot or no name gives nothing.
+        {1, "Damage: 1\n", "1", "",
+         RowOutcome::warn("属性类型“Damage: 1\n”只能由英文字母、数字和下划线组成！")},
+        {-1, "Damage", "10", "", RowOutcome::nothing()},
+        {7, "Damage", "10", "", RowOutcome::nothing()},
+        {1, "", "10", "", RowOutcome::nothing()},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(item::attributeRow(c.slot, c.type, c.value), c.row) << c.slot << " " << c.type;
+        EXPECT_EQ(item::attributeRow(c.slot, c.key, c.value, c.operation), c.row)
+            << c.slot << " " << c.key << " [" << c.value << "]";
+}
+
+// One attribute once per slot, under whichever of its names.
+TEST(AttributeRow, TheSameAttributeTwiceInASlotIsRefused) {
+    const std::vector<ListEntry> rows = {{"    Damage: 10", 1}, {"    ARMOR: 2", 4}};
+    EXPECT_EQ(item::duplicateAttributeWarning(rows, 1, "ATTACK_DAMAGE", "攻击伤害"),
+              "“属性只在主手时生效”中已有“攻击伤害”，不能重复添加！");
+    EXPECT_EQ(item::duplicateAttributeWarning(rows, 4, "armor", "盔甲值"),
+              "“属性只在护甲栏生效”中已有“盔甲值”，不能重复添加！");
+    EXPECT_EQ(item::duplicateAttributeWarning(rows, 0, "Damage", "攻击伤害"), "");
+    EXPECT_EQ(item::duplicateAttributeWarning(rows, 1, "Armor", "盔甲值"), "");
+    EXPECT_EQ(item::duplicateAttributeWarning(rows, 9, "Damage", "攻击伤害"), "");
 }
 
 TEST(AttributeRow, StatusHasNoZeroPadding) {
@@ -38,55 +56,31 @@ TEST(AttributeRow, StatusHasNoZeroPadding) {
     EXPECT_EQ(item::attributeAddedStatus(59, 10), "59分10秒:添加属性成功!");
 }
 
-TEST(EnchantmentLevel, TruncatedTowardZeroAndSaturated) {
-    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
-    const std::vector<std::pair<std::string, std::int32_t>> cases = {
-        {"3", 3},
-        {"2.9", 2},
-        {"-1.5", -1},
-        {"-0.9", 0},
-        {"abc", 0},
-        {"", 0},
-        {"３", 3},
-        {"７级", 7},
-        {" 12abc", 12},
-        {"2147483647", highest},
-        {"2147483648", highest},
-        {"1e30", highest},
-        {"-2147483648", lowest},
-        {"-2147483649.5", lowest},
-        {"-1e30", lowest},
+TEST(EnchantmentRow, KeyAndAWholeLevel) {
+    struct Case {
+        std::string key, level;
+        RowOutcome row;
     };
-    for (const auto &[text, level] : cases)
-        EXPECT_EQ(item::enchantmentLevel(text), level) << text;
-}
-
-TEST(EnchantmentRow, KeyOfTheRowAndTheLevel) {
-    EXPECT_EQ(item::enchantmentRow(24, "3"), (ListEntry{"DAMAGE_ALL", 3}));
-    EXPECT_EQ(item::enchantmentRow(0, "7"),
-              (ListEntry{"WATER_WORKER", 7})); // above the highest shown
-    EXPECT_EQ(item::enchantmentRow(-1, "3"), std::nullopt);
-    EXPECT_EQ(item::enchantmentRow(30, "3"), std::nullopt);
-}
-
-TEST(EnchantmentTypes, KeysThePluginKnows) {
-    // Rows whose keys differ from what the list once wrote: it named no enchantment for
-    // row 6, gave "23" and "24" for rows 16 and 17, and PROTECTION_ENVIRONMENTAL for row 20.
-    const std::vector<std::pair<std::size_t, std::string_view>> cases = {
-        {6, "DIG_SPEED"},
-        {16, "LUCK"},
-        {17, "LURE"},
-        {20, "PROTECTION_PROJECTILE"},
-        {21, "PROTECTION_ENVIRONMENTAL"},
+    const std::vector<Case> cases = {
+        {"DAMAGE_ALL", "3", RowOutcome::add("DAMAGE_ALL", 3)},
+        {"SHARPNESS", "5", RowOutcome::add("SHARPNESS", 5)},
+        {"WATER_WORKER", "7", RowOutcome::add("WATER_WORKER", 7)}, // above the highest shown
+        {"THORNS", "３", RowOutcome::add("THORNS", 3)},
+        {"THORNS", "32767", RowOutcome::add("THORNS", 32767)},
+        {"THORNS", "三", RowOutcome::warn(item::enchantmentLevelWarning)},
+        {"THORNS", "", RowOutcome::warn(item::enchantmentLevelWarning)},
+        {"THORNS", "2.5", RowOutcome::warn(item::enchantmentLevelWarning)},
+        {"THORNS", "0", RowOutcome::warn(item::enchantmentLevelWarning)},
+        {"THORNS", "-1", RowOutcome::warn(item::enchantmentLevelWarning)},
+        {"THORNS", "32768", RowOutcome::warn(item::enchantmentLevelWarning)},
+        {"THORNS", "1e3", RowOutcome::warn(item::enchantmentLevelWarning)},
+        // The level is checked before the name.
+        {"", "三", RowOutcome::warn(item::enchantmentLevelWarning)},
+        {"", "3", RowOutcome::nothing()},
+        {"A B", "3", RowOutcome::warn("附魔类型“A B”只能由英文字母、数字和下划线组成！")},
     };
-    for (const auto &[row, key] : cases)
-        EXPECT_EQ(item::enchantmentTypes[row].key, key) << row;
-    for (const item::EnchantmentType &type : item::enchantmentTypes) {
-        EXPECT_FALSE(type.key.empty()) << type.caption;
-        EXPECT_EQ(type.key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_"), std::string_view::npos)
-            << type.key;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(item::enchantmentRow(c.key, c.level), c.row) << c.key << " [" << c.level << "]";
 }
 
 } // namespace

@@ -36,8 +36,9 @@ ItemSheet healingPotion() {
     sheet.identifier = "Healing";
     sheet.material = "POTION";
     sheet.enchantmentRows = {{"DURABILITY", 1}};
-    sheet.potionEffectRows = {*item::potionEffectRow(5, "1", "2").row,
-                              *item::potionEffectRow(1, "30.5", "1").row};
+    sheet.potionEffectRows = {
+        *item::potionEffectRow("INSTANT_HEALTH", "1", "2", core::TargetServer::Mm5).row,
+        *item::potionEffectRow("SLOWNESS", "30.5", "1", core::TargetServer::Mm5).row};
     sheet.potionColour = item::RgbColour{255, 0, 7};
     return sheet;
 }
@@ -47,7 +48,9 @@ ItemSheet paintedShield() {
     sheet.identifier = "Shield";
     sheet.material = "SHIELD";
     // White small stripes over a red diagonal: two patterns that were renamed in 1.20.5.
-    sheet.bannerLayerRows = {*item::bannerLayerRow(14, 21), *item::bannerLayerRow(0, 13)};
+    sheet.bannerLayerRows = {
+        *item::bannerLayerRow(14, "DIAGONAL_UP_RIGHT", core::TargetServer::Mm5),
+        *item::bannerLayerRow(0, "SMALL_STRIPES", core::TargetServer::Mm5)};
     return sheet;
 }
 

@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "item/potion_effects.h"
 
-#include <set>
-
 #include <gtest/gtest.h>
 
 #include "support/line_ends.h"
 #include "support/yaml_read.h"
+#include "vocabulary/vocabulary.h"
 
 namespace {
 
@@ -29,39 +28,46 @@ RowOutcome added(std::string text) {
     return RowOutcome::add(std::move(text));
 }
 
+const vocabulary::Profile mm4(TargetServer::Mm4);
+const vocabulary::Profile mm5(TargetServer::Mm5);
+
 TEST(PotionEffectRow, SecondsBecomeWholeTicksAndTheLevelDropsByOne) {
     struct Case {
-        int typeRow;
+        std::string type;
         std::string seconds, level;
         RowOutcome outcome;
     };
     const std::vector<Case> cases = {
-        {5, "3", "2", added("INSTANT_HEALTH 60 1")},
-        {8, "1", "1", added("NAUSEA 20 0")},
-        {32, "10", "255", added("DARKNESS 200 254")},
+        {"INSTANT_HEALTH", "3", "2", added("INSTANT_HEALTH 60 1")},
+        {"NAUSEA", "1", "1", added("NAUSEA 20 0")},
+        {"DARKNESS", "10", "255", added("DARKNESS 200 254")},
         // Half a tick rounds up, decided on the typed digits: 1.275 * 20 is 25.5 exactly,
         // though the double nearest 1.275 lies just below it.
-        {1, "1.26", "1", added("SLOWNESS 25 0")},
-        {1, "1.274", "1", added("SLOWNESS 25 0")},
-        {1, "1.275", "1", added("SLOWNESS 26 0")},
-        {1, "0.99999", "1", added("SLOWNESS 20 0")},
-        {0, "0.025", "1", added("SPEED 1 0")},
-        {0, "0.05", "1", added("SPEED 1 0")},
-        {0, "000000000003", "1", added("SPEED 60 0")},
-        {0, "107374182", "1", added("SPEED 2147483640 0")},
-        {0, "107374182.02", "1", added("SPEED 2147483640 0")},
+        {"SLOWNESS", "1.26", "1", added("SLOWNESS 25 0")},
+        {"SLOWNESS", "1.274", "1", added("SLOWNESS 25 0")},
+        {"SLOWNESS", "1.275", "1", added("SLOWNESS 26 0")},
+        {"SLOWNESS", "0.99999", "1", added("SLOWNESS 20 0")},
+        {"SPEED", "0.025", "1", added("SPEED 1 0")},
+        {"SPEED", "0.05", "1", added("SPEED 1 0")},
+        {"SPEED", "000000000003", "1", added("SPEED 60 0")},
+        {"SPEED", "107374182", "1", added("SPEED 2147483640 0")},
+        {"SPEED", "107374182.02", "1", added("SPEED 2147483640 0")},
         // Full-width digits and point, blanks and ideographic spaces around the number.
-        {0, "３．５", "２", added("SPEED 70 1")},
-        {0, " 3\t",
+        {"SPEED", "３．５", "２", added("SPEED 70 1")},
+        {"SPEED", " 3\t",
          "\xE3\x80\x80"
          "1"
          "\xE3\x80\x80",
          added("SPEED 60 0")},
-        {0, "+3", "2.0", added("SPEED 60 1")},
+        {"SPEED", "+3", "2.0", added("SPEED 60 1")},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(item::potionEffectRow(c.typeRow, c.seconds, c.level), c.outcome)
-            << c.typeRow << " [" << c.seconds << "] [" << c.level << "]";
+        EXPECT_EQ(item::potionEffectRow(c.type, c.seconds, c.level, mm5), c.outcome)
+            << c.type << " [" << c.seconds << "] [" << c.level << "]";
+    // A name of the profile the dialog offered it under, or one no list knows, as typed.
+    EXPECT_EQ(item::potionEffectRow("SLOW", "1", "1", mm4), added("SLOWNESS 20 0"));
+    EXPECT_EQ(item::potionEffectRow("TRIAL_OMEN", "1", "1", mm5), added("TRIAL_OMEN 20 0"));
+    EXPECT_EQ(item::potionEffectRow("MY_EFFECT", "1", "1", mm5), added("MY_EFFECT 20 0"));
 }
 
 TEST(PotionEffectRow, RefusesSecondsAndLevelsNamingTheField) {
@@ -98,13 +104,13 @@ TEST(PotionEffectRow, RefusesSecondsAndLevelsNamingTheField) {
         {"3", "99999999999999999999", item::potionLevelRangeWarning},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(item::potionEffectRow(0, c.seconds, c.level), RowOutcome::warn(c.warning))
+        EXPECT_EQ(item::potionEffectRow("SPEED", c.seconds, c.level, mm5),
+                  RowOutcome::warn(c.warning))
             << "[" << c.seconds << "] [" << c.level << "]";
 }
 
-TEST(PotionEffectRow, NoEffectSelectedGivesNothingWhateverTheFields) {
-    for (const int typeRow : {-1, 33})
-        EXPECT_EQ(item::potionEffectRow(typeRow, "", "x"), RowOutcome::nothing()) << typeRow;
+TEST(PotionEffectRow, NoEffectGivesNothingWhateverTheFields) {
+    EXPECT_EQ(item::potionEffectRow("", "", "x", mm5), RowOutcome::nothing());
 }
 
 TEST(PotionEffectListText, CaptionSecondsAndTheLevelTheGameShows) {
@@ -137,20 +143,22 @@ TEST(PotionEffectRowFromLine, EitherNameInAnyCaseGivesTheRowOfTheCurrentName) {
         {"SPEED 20", std::nullopt},
         {"SPEED 20 0 true", std::nullopt},
         {"FLYING 20 0", std::nullopt},
-        {"minecraft:speed 20 0", std::nullopt},
+        {"minecraft:speed 20 0", ListEntry{"SPEED 20 0", 0}},
+        {"TRIAL_OMEN 20 0", ListEntry{"TRIAL_OMEN 20 0", 0}},
         {"", std::nullopt},
     };
     for (const auto &[line, row] : cases)
-        EXPECT_EQ(item::potionEffectRowFromLine(line), row) << line;
+        EXPECT_EQ(item::potionEffectRowFromLine(line, mm4), row) << line;
 }
 
-ListEntry rowOf(int typeRow, std::string_view seconds, std::string_view level) {
-    return *item::potionEffectRow(typeRow, seconds, level).row;
+ListEntry rowOf(std::string_view type, std::string_view seconds, std::string_view level) {
+    return *item::potionEffectRow(type, seconds, level, mm5).row;
 }
 
 TEST(PotionEffectBlock, ListOrderWithTheNamesOfTheTarget) {
-    const std::vector<ListEntry> rows = {rowOf(5, "3", "2"), rowOf(8, "1", "1"),
-                                         rowOf(1, "1.26", "1"), rowOf(0, "2", "1")};
+    const std::vector<ListEntry> rows = {rowOf("INSTANT_HEALTH", "3", "2"),
+                                         rowOf("NAUSEA", "1", "1"), rowOf("SLOWNESS", "1.26", "1"),
+                                         rowOf("SPEED", "2", "1")};
     struct Case {
         TargetServer target;
         std::string block;
@@ -175,20 +183,22 @@ TEST(PotionEffectBlock, ListOrderWithTheNamesOfTheTarget) {
         const std::vector<std::string> entries = readBackEffects(block);
         ASSERT_EQ(entries.size(), rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
-            EXPECT_EQ(item::potionEffectRowFromLine(entries[i]), rows[i]) << entries[i];
+            EXPECT_EQ(item::potionEffectRowFromLine(entries[i], c.target), rows[i]) << entries[i];
     }
 }
 
-TEST(PotionEffectBlock, EveryEffectReadsBackAsItsRowForBothTargets) {
-    for (int typeRow = 0; typeRow < static_cast<int>(item::potionEffectTypes.size()); ++typeRow) {
-        const ListEntry row = rowOf(typeRow, "4.5", "3");
-        for (const TargetServer target : {TargetServer::Mm4, TargetServer::Mm5}) {
+TEST(PotionEffectBlock, EveryEffectReadsBackAsItsRowOnEveryProfile) {
+    for (const vocabulary::Profile &profile : vocabulary::profiles()) {
+        for (const vocabulary::Row &effect :
+             vocabulary::rows(vocabulary::List::PotionEffects, profile)) {
+            if (!effect.available)
+                continue;
+            const ListEntry row = *item::potionEffectRow(effect.key, "4.5", "3", profile).row;
             const std::vector<std::string> entries =
-                readBackEffects(item::buildPotionEffectBlock({row}, target));
+                readBackEffects(item::buildPotionEffectBlock({row}, profile));
             ASSERT_EQ(entries.size(), 1u) << row.text;
-            const std::string key(item::potionEffectKey(item::potionEffectTypes[typeRow], target));
-            EXPECT_EQ(entries[0], key + " 90 2");
-            EXPECT_EQ(item::potionEffectRowFromLine(entries[0]), row) << entries[0];
+            EXPECT_EQ(entries[0], std::string(effect.key) + " 90 2");
+            EXPECT_EQ(item::potionEffectRowFromLine(entries[0], profile), row) << entries[0];
         }
     }
 }
@@ -197,29 +207,9 @@ TEST(PotionEffectBlock, EmptyWithoutEffectLines) {
     for (const TargetServer target : {TargetServer::Mm4, TargetServer::Mm5}) {
         EXPECT_EQ(item::buildPotionEffectBlock({}, target), "");
         EXPECT_EQ(item::buildPotionEffectBlock({{"typed by hand", 0}, {"", 3}}, target), "");
-        EXPECT_EQ(item::buildPotionEffectBlock({{"junk", 0}, rowOf(0, "1", "1")}, target),
+        EXPECT_EQ(item::buildPotionEffectBlock({{"junk", 0}, rowOf("SPEED", "1", "1")}, target),
                   "  PotionEffects:\r\n  - SPEED 20 0\r\n");
     }
-}
-
-// The file reader takes either name, so no name may stand for two effects.
-TEST(PotionEffectTypes, EveryRowHasBothNamesAndNoNameIsShared) {
-    std::set<std::string_view> captions;
-    std::multiset<std::string_view> names;
-    for (const item::PotionEffectType &type : item::potionEffectTypes) {
-        EXPECT_FALSE(type.caption.empty());
-        EXPECT_TRUE(captions.insert(type.caption).second) << type.caption;
-        for (const std::string_view key : {type.legacyKey, type.modernKey}) {
-            EXPECT_FALSE(key.empty()) << type.caption;
-            EXPECT_EQ(key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_"), std::string_view::npos)
-                << key;
-        }
-        names.insert(type.legacyKey);
-        if (type.modernKey != type.legacyKey)
-            names.insert(type.modernKey);
-    }
-    for (const std::string_view name : names)
-        EXPECT_EQ(names.count(name), 1u) << name;
 }
 
 TEST(TakesPotionEffects, PotionItemsInAnyCaseWithOrWithoutNamespace) {

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Veltrane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "document/config_file.h"
-#include "mob/entity_types.h"
 #include "mob/mob_config.h"
 #include "mob/mob_entry.h"
 #include "support/line_ends.h"
@@ -42,7 +42,8 @@ MobSheet randomSheet(Random &random) {
     MobSheet sheet;
     // One word: a blank or a point in an identifier is refused.
     sheet.identifier = testsupport::words(random, 1);
-    sheet.entityType = random.number(-2, 56);
+    sheet.entityType = random.pick(
+        std::vector<std::string>{"", "SKELETON", "zombie", "PIG_ZOMBIE", "WARDEN", "MY_MOB"});
     sheet.displayName = random.text(typed, 1, 24);
     // A leading zero would make the number another one.
     sheet.health = std::to_string(random.number(1, 99999));
@@ -121,9 +122,12 @@ void checkText(const MobSheet &sheet, const std::string &previousKey, const std:
         expectedKeys.push_back("AITargetSelectors");
     EXPECT_EQ(keys, expectedKeys);
 
-    const bool selected = sheet.entityType >= 0 && sheet.entityType < int(mob::entityTypes.size());
-    const std::string type =
-        selected ? std::string(mob::entityTypes[std::size_t(sheet.entityType)].key) : previousKey;
+    // Written for MythicMobs 4 on 1.12: rows in its spelling, names it lacks as typed.
+    const std::map<std::string, std::string> written = {
+        {"", previousKey},    {"SKELETON", "SKELETON"},
+        {"zombie", "ZOMBIE"}, {"PIG_ZOMBIE", "PIG_ZOMBIE"},
+        {"WARDEN", "WARDEN"}, {"MY_MOB", "MY_MOB"}};
+    const std::string type = written.at(sheet.entityType);
     if (type.empty())
         EXPECT_TRUE(mob["Type"].IsNull());
     else
@@ -188,7 +192,7 @@ TEST(MobConfigProperty, RandomSheetsOpenedAndSavedUnchangedAskForNoEdit) {
         const auto parsed = document::ConfigFile::parse(written.text);
         ASSERT_TRUE(std::holds_alternative<document::ConfigFile>(parsed));
         const core::yaml::Entry entry = std::get<document::ConfigFile>(parsed).entries().front();
-        const mob::MobEntry read = mob::readMobEntry(entry);
+        const mob::MobEntry read = mob::readMobEntry(entry, target);
         const core::yaml::EntryEdits edits =
             mob::mobEntryEdits(entry, read.sheet, read.entityTypeKey, target);
         ASSERT_TRUE(edits.ready()) << edits.warning;

@@ -114,7 +114,7 @@ TEST(MobConfigChecks, FirstEmptyBaseFieldWarnsAndTheKeyIsStillResolved) {
     };
     for (std::size_t failing = 0; failing < checks.size(); ++failing) {
         MobSheet sheet = dummySheet();
-        sheet.entityType = 11;
+        sheet.entityType = "CREEPER";
         for (std::size_t i = failing; i < checks.size(); ++i)
             sheet.*checks[i].first = ""; // later fields empty too: only the first is named
         const mob::MobGeneration generation =
@@ -126,11 +126,31 @@ TEST(MobConfigChecks, FirstEmptyBaseFieldWarnsAndTheKeyIsStillResolved) {
     }
 }
 
-TEST(MobConfigChecks, BlankFieldsAreFilled) {
-    MobSheet sheet = dummySheet();
-    sheet.health = " ";
-    // Filled, and quoted so the blank reads back instead of a null.
-    EXPECT_NE(generate(sheet).find("  Health: ' '\r\n"), std::string::npos);
+TEST(MobConfigChecks, HealthAndDamageAreNumbers) {
+    struct Case {
+        std::string health, damage;
+        std::string line;    // written, when the sheet is
+        std::string warning; // else the refusal, naming the field
+    };
+    const Case cases[] = {
+        {"200", "8", "  Health: 200\r\n  Damage: 8\r\n", ""},
+        {"１２", "0.5", "  Health: 12\r\n  Damage: 0.5\r\n", ""},
+        {"很多", "8", "", "怪物血量“很多”不是数字，请输入数字后再生成配置！"},
+        {" ", "8", "", "怪物血量“ ”不是数字，请输入数字后再生成配置！"},
+        {"20", "yes", "", "怪物伤害“yes”不是数字，请输入数字后再生成配置！"},
+        {"010", "8", "", "怪物血量“010”不是数字，请输入数字后再生成配置！"},
+    };
+    for (const Case &c : cases) {
+        MobSheet sheet = dummySheet();
+        sheet.health = c.health;
+        sheet.damage = c.damage;
+        const mob::MobGeneration generation =
+            mob::generateMobConfig(sheet, "", core::TargetServer::Mm4);
+        EXPECT_EQ(generation.warning, c.warning) << c.health;
+        if (c.warning.empty()) {
+            EXPECT_NE(generation.text.find(c.line), std::string::npos) << generation.text;
+        }
+    }
 }
 
 // Skills keep the list's order, top row first, after an empty line that follows the AI
@@ -173,15 +193,13 @@ TEST(MobConfigSkills, TextsNameTheSkillList) {
 
 TEST(MobConfigEntityType, NoSelectionKeepsThePreviousKey) {
     MobSheet sheet = dummySheet();
-    sheet.entityType = -1;
+    sheet.entityType = "";
     EXPECT_EQ(mob::generateMobConfig(sheet, "ZOMBIE", core::TargetServer::Mm4).entityTypeKey,
               "ZOMBIE");
     EXPECT_NE(mob::generateMobConfig(sheet, "", core::TargetServer::Mm4).text.find("  Type: \r\n"),
               std::string::npos);
-    sheet.entityType = 53;
-    EXPECT_EQ(mob::generateMobConfig(sheet, "PIG", core::TargetServer::Mm4).entityTypeKey, "PIG");
-    EXPECT_EQ(mob::resolveEntityTypeKey(30, ""), "PRIMED_TNT");
-    EXPECT_EQ(mob::resolveEntityTypeKey(52, ""), "ZOMBIE_VILLAGER");
+    EXPECT_EQ(mob::resolveEntityTypeKey("PRIMED_TNT", "PIG"), "PRIMED_TNT");
+    EXPECT_EQ(mob::resolveEntityTypeKey("", "PIG"), "PIG");
 }
 
 TEST(MobConfigEquipment, SlotOrderAndPlacement) {

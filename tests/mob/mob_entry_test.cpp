@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "mob/ai_keys.h"
-#include "mob/entity_types.h"
 #include "mob/mob_config.h"
 #include "mob/mob_options.h"
 #include "support/example_sheets.h"
 #include "support/fixtures.h"
+#include "vocabulary/vocabulary.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ Edited edited(const std::string &text, const std::function<void(MobSheet &)> &ch
     const core::yaml::Tree &tree = std::get<core::yaml::Tree>(parsed);
     const auto entries = core::yaml::entriesOf(text, tree);
     EXPECT_LT(index, entries.size());
-    const mob::MobEntry opened = mob::readMobEntry(entries[index]);
+    const mob::MobEntry opened = mob::readMobEntry(entries[index], target);
     MobSheet sheet = opened.sheet;
     change(sheet);
     const core::yaml::EntryEdits edits =
@@ -41,13 +41,6 @@ Edited edited(const std::string &text, const std::function<void(MobSheet &)> &ch
     if (!edits.ready())
         return {text, edits.warning};
     return {core::yaml::applyEdits(text, edits.edits), {}};
-}
-
-int typeRow(std::string_view key) {
-    for (std::size_t i = 0; i < mob::entityTypes.size(); ++i)
-        if (mob::entityTypes[i].key == key)
-            return static_cast<int>(i);
-    return -1;
 }
 
 // Config texts of the kinds server owners write by hand, one pattern each.
@@ -128,7 +121,7 @@ TEST(MobEntry, AnEditChangesOnlyItsOwnLine) {
          [](MobSheet &s) { s.damage = "3"; },
          "Boss:\n  Type: ZOMBIE\n  Options:\n    Unbreakable: true\n  Group: keys\n  Damage: 3"},
         {"a new type keeps the other entries", "A:\n  Type: zombie\nB:\n  Type: zombie\n",
-         [](MobSheet &s) { s.entityType = typeRow("SKELETON"); },
+         [](MobSheet &s) { s.entityType = "SKELETON"; },
          "A:\n  Type: SKELETON\nB:\n  Type: zombie\n"},
         {"a drop added in the list's own indentation", "Boss:\n  Drops:\n    - exp 10 1\n",
          [](MobSheet &s) {
@@ -210,8 +203,8 @@ TEST(MobEntry, AnEditChangesOnlyItsOwnLine) {
 TEST(MobEntry, ReadsWhatTheSheetShowsAndKeepsTheRest) {
     auto parsed = core::yaml::parse(handWritten()[1].second);
     const auto &tree = std::get<core::yaml::Tree>(parsed);
-    const mob::MobEntry mob =
-        mob::readMobEntry(core::yaml::entriesOf(handWritten()[1].second, tree)[0]);
+    const mob::MobEntry mob = mob::readMobEntry(
+        core::yaml::entriesOf(handWritten()[1].second, tree)[0], TargetServer::Mm5);
     EXPECT_EQ(mob.sheet.mainHand, "IRON_SWORD");
     EXPECT_EQ(mob.sheet.helmet, "GOLDEN_HELMET");
     EXPECT_EQ(mob.sheet.offHand, "");
@@ -221,7 +214,8 @@ TEST(MobEntry, ReadsWhatTheSheetShowsAndKeepsTheRest) {
     const std::string mapped = "Boss:\n  Drops:\n  - item: diamond\n    amount: 2\n  Faction: x\n";
     auto parsedMapped = core::yaml::parse(mapped);
     const mob::MobEntry raw = mob::readMobEntry(
-        core::yaml::entriesOf(mapped, std::get<core::yaml::Tree>(parsedMapped))[0]);
+        core::yaml::entriesOf(mapped, std::get<core::yaml::Tree>(parsedMapped))[0],
+        TargetServer::Mm5);
     ASSERT_EQ(raw.sheet.dropRows.size(), 1u);
     EXPECT_EQ(raw.sheet.dropRows[0].text, "  - item: diamond\n    amount: 2");
     EXPECT_EQ(raw.sheet.dropRows[0].tag, core::rawRowTag);
@@ -255,11 +249,13 @@ std::unique_ptr<ParsedFile> parsedFile(std::string text) {
     return file;
 }
 
-int entityRow(std::string_view caption) {
-    for (std::size_t i = 0; i < mob::entityTypes.size(); ++i)
-        if (mob::entityTypes[i].caption == caption)
-            return static_cast<int>(i);
-    return -1;
+// An option row as the dialog adds it for the profile.
+core::ListEntry optionRow(std::string_view entity, std::string_view key, std::string_view value,
+                          const vocabulary::Profile &profile) {
+    const vocabulary::Term *type = vocabulary::find(vocabulary::List::EntityTypes, entity, profile);
+    const vocabulary::MobOption *option = vocabulary::findOption(*type, key, profile.plugin);
+    const vocabulary::OptionForm &form = vocabulary::optionForm(*option, profile.plugin);
+    return *mob::addMobOption(form.key, &form, value).row;
 }
 
 // Every sheet Veltrane writes reads back as that sheet, and saving it unchanged edits nothing.
@@ -271,30 +267,45 @@ TEST(MobEntry, WrittenSheetsReadBackAndSaveWithoutAnEdit) {
     king.boots = "IRON_BOOTS";
     king.leggings = "IRON_LEGGINGS";
 
-    MobSheet villager;
-    villager.identifier = "Trader";
-    villager.entityType = entityRow("村民");
-    villager.displayName = "商人 'Bob'";
-    villager.health = "20";
-    villager.damage = "0";
-    villager.optionRows = {
-        *mob::addMobOption("村民", static_cast<int>(mob::generalOptions.size()), "FARMER").row,
-        *mob::addMobOption("村民", 13, "true").row};
-
-    MobSheet horse = villager;
-    horse.identifier = "Steed";
-    horse.entityType = entityRow("马");
-    horse.optionRows = {
-        *mob::addMobOption("马", static_cast<int>(mob::generalOptions.size()) + 3, "true").row,
-        *mob::addMobOption("马", static_cast<int>(mob::generalOptions.size()) + 5, "false").row};
-
     for (const TargetServer target : {TargetServer::Mm4, TargetServer::Mm5}) {
-        for (const MobSheet &sheet : {king, villager, horse}) {
+        // The option rows as the dialog of each profile adds them.
+        MobSheet villager;
+        villager.identifier = "Trader";
+        villager.entityType = "VILLAGER";
+        villager.displayName = "商人 'Bob'";
+        villager.health = "20";
+        villager.damage = "0";
+        villager.optionRows = {optionRow("VILLAGER", "VillagerType", "FARMER", target),
+                               optionRow("VILLAGER", "Invincible", "是", target)};
+
+        MobSheet horse = villager;
+        horse.identifier = "Steed";
+        horse.entityType = "HORSE";
+        horse.optionRows = {optionRow("HORSE", "HorseSaddled", "true", target),
+                            optionRow("HORSE", "HorseTamed", "否", target)};
+
+        MobSheet stand = villager;
+        stand.identifier = "Statue";
+        stand.entityType = "ARMOR_STAND";
+        stand.optionRows = {optionRow("ARMOR_STAND", "Small", "是", target)};
+        if (target == TargetServer::Mm5)
+            stand.optionRows.push_back(optionRow("ARMOR_STAND", "LeftArm", "10,0,0", target));
+
+        // The AI rows as the dialog of the profile adds them.
+        MobSheet kingHere = king;
+        for (core::ListEntry &row : kingHere.aiRows)
+            row.text =
+                "  - " + mob::aiEntryFor(row.text,
+                                         row.tag == mob::aiGoalTag ? vocabulary::AiList::Goals
+                                                                   : vocabulary::AiList::Targets,
+                                         target, {})
+                             .text;
+        for (const MobSheet &sheet : {kingHere, villager, horse, stand}) {
             SCOPED_TRACE(sheet.identifier + (target == TargetServer::Mm4 ? " Mm4" : " Mm5"));
             const mob::MobGeneration written = mob::generateMobConfig(sheet, "", target);
             ASSERT_TRUE(written.ready()) << written.warning;
             const auto file = parsedFile(written.text);
-            const mob::MobEntry read = mob::readMobEntry(file->entries.at(0));
+            const mob::MobEntry read = mob::readMobEntry(file->entries.at(0), target);
             EXPECT_EQ(read.sheet, sheet);
             EXPECT_TRUE(read.others.empty());
             const core::yaml::EntryEdits edits =
@@ -305,20 +316,25 @@ TEST(MobEntry, WrittenSheetsReadBackAndSaveWithoutAnEdit) {
     }
 }
 
-// A Type the entity list has no row for stays the Type written.
-TEST(MobEntry, KeepsATypeTheListDoesNotKnow) {
+// The Type stays as written, and a row of the list in another spelling is no change to save.
+TEST(MobEntry, KeepsTheTypeAsWritten) {
     const auto warden = parsedFile("Warden1:\n  Type: warden\n  Health: 500\n");
-    const mob::MobEntry read = mob::readMobEntry(warden->entries.at(0));
-    EXPECT_EQ(read.sheet.entityType, -1);
+    const mob::MobEntry read = mob::readMobEntry(warden->entries.at(0), TargetServer::Mm4);
+    EXPECT_EQ(read.sheet.entityType, "warden");
     EXPECT_EQ(read.entityTypeKey, "warden");
-    const auto zombie = parsedFile("Z:\n  type: zombie\n");
-    const mob::MobEntry known = mob::readMobEntry(zombie->entries.at(0));
-    EXPECT_EQ(mob::entityTypes[static_cast<std::size_t>(known.sheet.entityType)].key, "ZOMBIE");
+    const auto pigman = parsedFile("P:\n  Type: pig_zombie\n");
+    const mob::MobEntry known = mob::readMobEntry(pigman->entries.at(0), TargetServer::Mm5);
+    MobSheet shown = known.sheet;
+    shown.entityType = "ZOMBIFIED_PIGLIN"; // the row the window shows for it
+    const core::yaml::EntryEdits edits =
+        mob::mobEntryEdits(pigman->entries[0], shown, known.entityTypeKey, TargetServer::Mm5);
+    EXPECT_TRUE(edits.ready());
+    EXPECT_TRUE(edits.edits.empty());
 }
 
 TEST(MobEntry, FillsTheSheetFromAHandWrittenEntryAndShowsTheRestAsItStands) {
     const auto file = parsedFile(testsupport::fixtureBytes("several_mobs.yml"));
-    const mob::MobEntry knight = mob::readMobEntry(file->entries.at(0));
+    const mob::MobEntry knight = mob::readMobEntry(file->entries.at(0), TargetServer::Mm5);
     EXPECT_EQ(knight.sheet.identifier, "SkeletalKnight");
     EXPECT_EQ(knight.entityTypeKey, "WITHER_SKELETON");
     EXPECT_EQ(knight.sheet.displayName, "&6Skeletal Knight");
@@ -326,17 +342,18 @@ TEST(MobEntry, FillsTheSheetFromAHandWrittenEntryAndShowsTheRestAsItStands) {
     EXPECT_EQ(knight.sheet.mainHand, "IRON_SWORD");
     EXPECT_EQ(knight.sheet.helmet, "CHAINMAIL_HELMET");
     // The list shows the first option of the file at the bottom, as the generator reads it.
-    EXPECT_EQ(knight.sheet.optionRows, (std::vector<core::ListEntry>{{"Silent: true", 0},
+    EXPECT_EQ(knight.sheet.optionRows, (std::vector<core::ListEntry>{{"ReviveHealth: true", 0},
+                                                                     {"Silent: true", 0},
                                                                      {"FollowRange: 32", 0},
                                                                      {"AlwaysShowName: true", 0},
                                                                      {"PreventOtherDrops: true", 0},
                                                                      {"MovementSpeed: 0.2", 0}}));
     EXPECT_EQ(knight.sheet.skillRows.size(), 2u);
     EXPECT_EQ(knight.others,
-              (std::vector<std::string>{"Options:\n    ReviveHealth: true", "  Faction: Undead",
+              (std::vector<std::string>{"  Faction: Undead",
                                         "  DamageModifiers:\n  - FIRE 0.5\n  - FALL 0"}));
 
-    const mob::MobEntry king = mob::readMobEntry(file->entries.at(1));
+    const mob::MobEntry king = mob::readMobEntry(file->entries.at(1), TargetServer::Mm5);
     EXPECT_EQ(king.sheet.dropRows,
               (std::vector<core::ListEntry>{{"  - diamond 2 0.5", 0}, {"  - exp 100 1", 0}}));
     EXPECT_EQ(king.sheet.aiRows,
@@ -349,7 +366,7 @@ TEST(MobEntry, FillsTheSheetFromAHandWrittenEntryAndShowsTheRestAsItStands) {
 // is shown as it stands and kept.
 TEST(MobEntry, AKeyInAFormTheSheetCannotShowIsShownAsItStands) {
     const auto file = parsedFile("A:\n  Type: ZOMBIE\n  Skills:\n    onAttack: x\n");
-    const mob::MobEntry read = mob::readMobEntry(file->entries.at(0));
+    const mob::MobEntry read = mob::readMobEntry(file->entries.at(0), TargetServer::Mm5);
     EXPECT_TRUE(read.sheet.skillRows.empty());
     EXPECT_EQ(read.others, (std::vector<std::string>{"  Skills:\n    onAttack: x"}));
 }
@@ -358,7 +375,7 @@ TEST(MobEntry, AKeyInAFormTheSheetCannotShowIsShownAsItStands) {
 TEST(MobEntry, ReadsBothEquipmentForms) {
     const auto file = parsedFile("A:\n  Equipment:\n  - BOW:0\n  - SHIELD offhand\n"
                                  "  - myitem:4\n  - DIAMOND_BOOTS FEET\n");
-    const mob::MobEntry read = mob::readMobEntry(file->entries.at(0));
+    const mob::MobEntry read = mob::readMobEntry(file->entries.at(0), TargetServer::Mm4);
     EXPECT_EQ(read.sheet.mainHand, "BOW");
     EXPECT_EQ(read.sheet.offHand, "SHIELD");
     EXPECT_EQ(read.sheet.helmet, "myitem");
@@ -380,7 +397,7 @@ TEST(MobEntry, EditingOneEntryOfAFileKeepsEveryOtherByte) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expected);
-        mob::MobEntry read = mob::readMobEntry(file->entries.at(c.entry));
+        mob::MobEntry read = mob::readMobEntry(file->entries.at(c.entry), TargetServer::Mm5);
         c.change(read.sheet);
         const core::yaml::EntryEdits edits = mob::mobEntryEdits(
             file->entries[c.entry], read.sheet, read.entityTypeKey, TargetServer::Mm5);

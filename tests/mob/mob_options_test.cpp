@@ -2,86 +2,106 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mob/mob_options.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
-#include "mob/entity_types.h"
+#include "vocabulary/vocabulary.h"
 
 namespace {
 
+using core::TargetServer;
 using mob::RowOutcome;
 
-TEST(MobOptionLines, KeyByRowAndValueAsTyped) {
+const vocabulary::Profile mm4(TargetServer::Mm4);
+const vocabulary::Profile mm5(TargetServer::Mm5);
+
+// The form the dialog hands over with the row of the option.
+const vocabulary::OptionForm *formOf(std::string_view entity, std::string_view key,
+                                     TargetServer plugin) {
+    const vocabulary::Term *type = vocabulary::find(vocabulary::List::EntityTypes, entity, mm5);
+    const vocabulary::MobOption *option = vocabulary::findOption(*type, key, plugin);
+    return option ? &vocabulary::optionForm(*option, plugin) : nullptr;
+}
+
+// Each value is checked by the kind of its option and written as the plugin reads it.
+TEST(MobOptionLines, ValuesCheckedByKind) {
     struct Case {
-        const char *entity;
-        int row;
-        const char *value;
+        const char *entity, *key, *value;
+        TargetServer plugin;
         RowOutcome expected;
     };
     for (const Case &c : {
-             Case{"僵尸", 16, "0.3", RowOutcome::add("MovementSpeed: 0.3")},
-             Case{"僵尸", 30, "0.5", RowOutcome::add("ReinforcementsChance: 0.5")},
-             Case{"僵尸", 28, "true", RowOutcome::add("ShowHealth: true")},
-             Case{"小僵尸", 0, "5", RowOutcome::add("Age: 5")},
-             Case{"小僵尸", 0, " 5", RowOutcome::add("Age:  5")},
-             Case{"", 7, "a b", RowOutcome::add("AlwaysShowName: a b")},
-             Case{"狼", 17, "true", RowOutcome::add("NoAI: true")},
-             Case{"狼", 19, "true", RowOutcome::add("NoGravity: true")},
-             Case{"狼", 29, "true", RowOutcome::add("Silent: true")},
-             Case{"盔甲架", 33, "DIAMOND_CHESTPLATE",
+             Case{"ZOMBIE", "MovementSpeed", "0.3", TargetServer::Mm4,
+                  RowOutcome::add("MovementSpeed: 0.3")},
+             Case{"ZOMBIE", "MovementSpeed", "０.５", TargetServer::Mm4,
+                  RowOutcome::add("MovementSpeed: 0.5")},
+             Case{"ZOMBIE", "MovementSpeed", "快", TargetServer::Mm4,
+                  RowOutcome::warn("属性数值必须是数字！")},
+             Case{"ZOMBIE", "ShowHealth", "true", TargetServer::Mm4,
+                  RowOutcome::add("ShowHealth: true")},
+             Case{"ZOMBIE", "ShowHealth", "是", TargetServer::Mm4,
+                  RowOutcome::add("ShowHealth: true")},
+             Case{"ZOMBIE", "ShowHealth", "否", TargetServer::Mm5,
+                  RowOutcome::add("ShowHealth: false")},
+             Case{"ZOMBIE", "ShowHealth", "yes", TargetServer::Mm5,
+                  RowOutcome::warn("属性数值只能是“是”或“否”！")},
+             Case{"CREEPER", "ExplosionRadius", "3", TargetServer::Mm4,
+                  RowOutcome::add("ExplosionRadius: 3")},
+             Case{"CREEPER", "ExplosionRadius", "2.5", TargetServer::Mm4,
+                  RowOutcome::warn("属性数值必须是整数！")},
+             Case{"CREEPER", "ExplosionRadius", "true", TargetServer::Mm4,
+                  RowOutcome::warn("属性数值必须是整数！")},
+             Case{"VILLAGER", "Profession", "farmer", TargetServer::Mm5,
+                  RowOutcome::add("Profession: FARMER")},
+             Case{"VILLAGER", "Profession", "MINER", TargetServer::Mm5,
+                  RowOutcome::warn("属性数值必须是以下之一：NONE、ARMORER、BUTCHER、CARTOGRAPHER、"
+                                   "CLERIC、FARMER、FISHERMAN、FLETCHER、LEATHERWORKER、LIBRARIAN、"
+                                   "MASON、NITWIT、SHEPHERD、TOOLSMITH、WEAPONSMITH！")},
+             Case{"ARMOR_STAND", "ItemBody", "DIAMOND_CHESTPLATE", TargetServer::Mm4,
                   RowOutcome::add("ItemBody: DIAMOND_CHESTPLATE")},
-             Case{"盔甲架", 40, "x", RowOutcome::add("Pose: x")},
-             Case{"兔子", 31, "true", RowOutcome::add("Baby: true")},
-             Case{"马", 36, "MULE", RowOutcome::add("HorseType: MULE")},
-             Case{"僵尸村民", 30, "FARMER", RowOutcome::add("Profession: FARMER")},
-             // Each creeper row gives the key its caption describes.
-             Case{"爬行者", 30, "3", RowOutcome::add("ExplosionRadius: 3")},
-             Case{"爬行者", 31, "30", RowOutcome::add("FuseTicks: 30")},
-             Case{"爬行者", 32, "true", RowOutcome::add("SuperCharged: true")},
-             Case{"爬行者", 33, "true", RowOutcome::add("PreventSuicide: true")},
-             Case{"点燃的TNT", 30, "80", RowOutcome::add("FuseTicks: 80")},
-             Case{"点燃的TNT", 31, "4", RowOutcome::add("ExplosionYield: 4")},
-             Case{"点燃的TNT", 32, "true", RowOutcome::add("Incendiary: true")},
-             // The empty value is refused first, even without a row.
-             Case{"僵尸", 16, "", RowOutcome::warn("请输入属性数值！")},
-             Case{"僵尸", -1, "", RowOutcome::warn("请输入属性数值！")},
-             // Rows the entity does not have, or none selected: nothing, silently.
-             Case{"僵尸", -1, "0.3", RowOutcome::nothing()},
-             Case{"僵尸", 31, "1", RowOutcome::nothing()},
-             Case{"爬行者", 34, "1", RowOutcome::nothing()},
-             Case{"狼", 30, "1", RowOutcome::nothing()}, Case{"", 30, "1", RowOutcome::nothing()},
-             Case{"TNT", 30, "1", RowOutcome::nothing()},
-             Case{"僵尸 ", 30, "1", RowOutcome::nothing()}, // the caption is compared whole
-         })
-        EXPECT_EQ(mob::addMobOption(c.entity, c.row, c.value), c.expected)
-            << c.entity << " row " << c.row;
-}
-
-TEST(MobOptionEntities, CountTextsAndRows) {
-    struct Case {
-        const char *entity;
-        const char *countText;
-        std::size_t rows;
-    };
-    for (const Case &c : {Case{"盔甲架", "11个", 11}, Case{"爬行者", "4个", 4},
-                          Case{"点燃的TNT", "3个", 3}, Case{"马", "7个", 7}, Case{"兔子", "2个", 2},
-                          Case{"僵尸", "1个", 1}, Case{"小僵尸", "0个", 0}, Case{"狼", "0个", 0},
-                          Case{"", "0个", 0}, Case{"掉落的方块", "0个", 0}}) {
-        const mob::EntityOptions entry = mob::entityOptionsFor(c.entity);
-        EXPECT_EQ(entry.countText, c.countText) << c.entity;
-        EXPECT_EQ(entry.rows.size(), c.rows) << c.entity;
+             // The empty value is refused first.
+             Case{"ZOMBIE", "ShowHealth", "", TargetServer::Mm4,
+                  RowOutcome::warn("请输入属性数值！")},
+         }) {
+        EXPECT_EQ(mob::addMobOption(c.key, formOf(c.entity, c.key, c.plugin), c.value), c.expected)
+            << c.entity << ' ' << c.key << " [" << c.value << "]";
     }
+    // No option: nothing; an option no list describes takes its value as text; a key that
+    // would break the line is refused.
+    EXPECT_EQ(mob::addMobOption("", nullptr, "1"), RowOutcome::nothing());
+    EXPECT_EQ(mob::addMobOption("Custom", nullptr, "a b"), RowOutcome::add("Custom: a b"));
+    EXPECT_EQ(mob::addMobOption("a: b", nullptr, "1"),
+              RowOutcome::warn("属性类型“a: b”只能由英文字母、数字和下划线组成！"));
 }
 
-// A caption that matches no row of the entity list would hide its options for good.
-TEST(MobOptionEntities, EveryEntryNamesAnEntityOfTheList) {
-    for (const mob::EntityOptions &entry : mob::entityOptions) {
-        const bool listed = std::ranges::any_of(mob::entityTypes, [&](const mob::EntityType &type) {
-            return type.caption == entry.entityCaption;
-        });
-        EXPECT_TRUE(listed) << entry.entityCaption;
-        EXPECT_EQ(entry.countText, std::to_string(entry.rows.size()) + "个") << entry.entityCaption;
+// A row keeps the key it was added under; the file gets the key of the profile's plugin, in the
+// section it reads it from.
+TEST(MobOptionPlaces, KeyAndSectionOfTheProfile) {
+    struct Case {
+        const char *row, *entity;
+        vocabulary::Profile profile;
+        const char *key, *section;
+        bool noted;
+    };
+    for (const Case &c : {
+             Case{"HorseSaddled", "HORSE", mm5, "Saddled", "Options", false},
+             Case{"Saddled", "HORSE", mm4, "HorseSaddled", "Options", false},
+             Case{"VillagerType", "VILLAGER", mm5, "Profession", "Options", false},
+             Case{"Profession", "ZOMBIE_VILLAGER", mm4, "Profession", "Options", false},
+             Case{"LeftArm", "ARMOR_STAND", mm5, "LeftArm", "Pose", false},
+             Case{"Pose", "ARMOR_STAND", mm4, "Pose", "Options", false},
+             Case{"Pose", "ARMOR_STAND", mm5, "Pose", "Options", true},
+             Case{"HorseType", "HORSE", mm5, "HorseType", "Options", true},
+             Case{"Persistent", "ZOMBIE", mm5, "Persistent", "Options", true},
+             Case{"Scale", "ZOMBIE", mm4, "Scale", "Options", true},
+             Case{"movementspeed", "ZOMBIE", mm5, "MovementSpeed", "Options", false},
+             Case{"Unbreakable", "ZOMBIE", mm5, "Unbreakable", "Options", false},
+             // An entity type no list knows still has the universal options.
+             Case{"ShowHealth", "MY_MODDED_MOB", mm5, "ShowHealth", "Options", false},
+         }) {
+        const mob::OptionPlace place = mob::optionPlace(c.row, c.entity, c.profile);
+        EXPECT_EQ(place.key, c.key) << c.row;
+        EXPECT_EQ(place.section, c.section) << c.row;
+        EXPECT_EQ(!place.note.empty(), c.noted) << c.row << ": " << place.note;
     }
 }
 

@@ -115,13 +115,23 @@ const std::vector<Hostile> numberCases = {
     {"a\nb", "", lineBreak},  {"1\r", "", lineBreak},    {"\xE2\x80\xA8-1", "", lineBreak},
 };
 
+// Health, damage and an item's durability are numbers: anything else is refused as none.
+const std::string notNumber = "不是数字";
+const std::vector<Hostile> strictNumberCases = {
+    {"200", "200", ""},      {"0.5", "0.5", ""},       {"１２", "12", ""},
+    {"-3", "-3", ""},        {"010", "", notNumber},   {"1_000", "", notNumber},
+    {"0x1F", "", notNumber}, {"12:30", "", notNumber}, {"2024-01-01", "", notNumber},
+    {"yes", "", notNumber},  {"abc", "", notNumber},   {"很多", "", notNumber},
+    {"a\nb", "", notNumber}, {"1\r", "", notNumber},   {"\xE2\x80\xA8-1", "", notNumber},
+};
+
 TEST(TargetServerFiles, EveryMobFieldReadsBackAsTypedOrIsRefused) {
     SKIP_WITHOUT_SERVER_READER();
     for (const TargetServer target : targets) {
         for (const MobField &field : mobFields) {
             const bool number = takesNumbers(field);
             const bool option = field.path == "Dummy.Options.Note";
-            for (const Hostile &c : number ? numberCases : option ? optionCases : textCases) {
+            for (const Hostile &c : number ? strictNumberCases : option ? optionCases : textCases) {
                 if (field.place == std::string("怪物名称") && c.typed == "a\tb")
                     continue; // covered by the line-break case
                 SCOPED_TRACE(std::string(field.place) + " [" + c.typed + "] target " +
@@ -207,11 +217,27 @@ TEST(TargetServerFiles, ItemFieldsReadBackAsTypedOrAreRefused) {
             ASSERT_NE(enchantment, nullptr) << tree.dump();
             EXPECT_EQ(enchantment->value, c.readsAs + (target == TargetServer::Mm4 ? ":3" : " 3"));
         }
-        for (const Hostile &c : numberCases) {
+        // The Data of MythicMobs 4, the Durability of MythicMobs 5.
+        const std::string durability = target == TargetServer::Mm4 ? "Gem.Data" : "Gem.Durability";
+        for (const Hostile &c : strictNumberCases) {
             SCOPED_TRACE(c.typed);
             item::ItemSheet sheet;
             sheet.identifier = "Gem";
             sheet.dataValue = c.typed;
+            const item::ItemGeneration generation = item::generateItemConfig(sheet, target);
+            if (!c.refusal.empty()) {
+                EXPECT_NE(generation.warning.find("物品耐久“"), std::string::npos);
+                EXPECT_NE(generation.warning.find(c.refusal), std::string::npos);
+                continue;
+            }
+            const testsupport::ServerTree tree = readForTarget(generation.text, target);
+            EXPECT_EQ(tree.find(durability)->value, c.readsAs) << tree.dump();
+        }
+        // Rows of files written by hand keep what the plugin reads there, ranges and all.
+        for (const Hostile &c : numberCases) {
+            SCOPED_TRACE(c.typed);
+            item::ItemSheet sheet;
+            sheet.identifier = "Gem";
             sheet.attributeRows = {{"    Damage: " + c.typed, 1}};
             const item::ItemGeneration generation = item::generateItemConfig(sheet, target);
             if (!c.refusal.empty()) {
@@ -219,47 +245,62 @@ TEST(TargetServerFiles, ItemFieldsReadBackAsTypedOrAreRefused) {
                 continue;
             }
             const testsupport::ServerTree tree = readForTarget(generation.text, target);
-            EXPECT_EQ(tree.find("Gem.Data")->value, c.readsAs) << tree.dump();
-            EXPECT_EQ(tree.find("Gem.Attributes.MainHand.Damage")->value, c.readsAs);
+            const std::string attribute = target == TargetServer::Mm4
+                                              ? "Gem.Attributes.MainHand.Damage"
+                                              : "Gem.Attributes.MainHand.ATTACK_DAMAGE";
+            EXPECT_EQ(tree.find(attribute)->value, c.readsAs) << tree.dump();
         }
     }
 }
 
-// The worked examples give the same tree for both targets, read in each target's code page,
-// but for the forms of the equipment and enchantment lines.
-TEST(TargetServerFiles, WorkedExamplesReadTheSameOnBothTargets) {
+// The worked examples written for MythicMobs 5 on the newest release: its syntax and its names,
+// as the server reads them.
+TEST(TargetServerFiles, WorkedExamplesForTheNewestProfile) {
     SKIP_WITHOUT_SERVER_READER();
-    const auto leaves = [](const testsupport::ServerTree &tree) {
+    const auto leaves = [](const std::string &text) {
         std::vector<std::string> out;
-        for (const testsupport::ServerLeaf &leaf : tree.leaves)
-            out.push_back(leaf.path + " " + leaf.type + " " + leaf.value);
+        for (const testsupport::ServerLeaf &leaf : readForTarget(text, TargetServer::Mm5).leaves)
+            if (leaf.type != "section" && leaf.type != "list")
+                out.push_back(leaf.path + " " + leaf.value);
         return out;
     };
     const mob::MobSheet king = testsupport::mobSheetOf(testsupport::skeletonKing());
-    const std::string oldText = mob::generateMobConfig(king, "", TargetServer::Mm4).text;
-    const std::string newText = mob::generateMobConfig(king, "", TargetServer::Mm5).text;
-    std::vector<std::string> oldTree = leaves(readForTarget(oldText, TargetServer::Mm4));
-    std::vector<std::string> newTree = leaves(readForTarget(newText, TargetServer::Mm5));
-    const std::vector<std::pair<std::string, std::string>> equipment = {
-        {"IRON_CHESTPLATE:3", "IRON_CHESTPLATE CHEST"},
-        {"BOW:0", "BOW HAND"},
-        {"GOLDEN_HELMET:4", "GOLDEN_HELMET HEAD"}};
-    for (std::string &leaf : oldTree)
-        for (const auto &[old, current] : equipment)
-            if (leaf.ends_with(" string " + old))
-                leaf.replace(leaf.size() - old.size(), old.size(), current);
-    EXPECT_EQ(oldTree, newTree);
-    EXPECT_NE(newText.find("  Display: '&c骷髅之王'\r\n"), std::string::npos); // UTF-8 as is
+    EXPECT_EQ(leaves(mob::generateMobConfig(king, "", TargetServer::Mm5).text),
+              (std::vector<std::string>{
+                  "SkeletonKing.Type SKELETON",
+                  "SkeletonKing.Display &c骷髅之王",
+                  "SkeletonKing.Health 200",
+                  "SkeletonKing.Damage 8",
+                  "SkeletonKing.Drops[0] exp 10 1",
+                  "SkeletonKing.Drops[1] diamond 2 0.5",
+                  "SkeletonKing.Drops[2] money 50 0.25",
+                  "SkeletonKing.Equipment[0] IRON_CHESTPLATE CHEST",
+                  "SkeletonKing.Equipment[1] BOW HAND",
+                  "SkeletonKing.Equipment[2] GOLDEN_HELMET HEAD",
+                  "SkeletonKing.Options.ShowHealth true",
+                  "SkeletonKing.Options.MovementSpeed 0.3",
+                  "SkeletonKing.KillMessages[0] 骷髅之王又赢了",
+                  "SkeletonKing.KillMessages[1] <target.name>被骷髅之王击杀了",
+                  "SkeletonKing.AIGoalSelectors[0] meleeattack",
+                  "SkeletonKing.AIGoalSelectors[1] clear",
+                  "SkeletonKing.AITargetSelectors[0] players",
+                  "SkeletonKing.AITargetSelectors[1] clear",
+              }));
 
     const item::ItemSheet sword = testsupport::itemSheetOf(testsupport::fireSword());
-    const std::string oldItem = item::generateItemConfig(sword, TargetServer::Mm4).text;
-    const std::string newItem = item::generateItemConfig(sword, TargetServer::Mm5).text;
-    std::vector<std::string> oldItemTree = leaves(readForTarget(oldItem, TargetServer::Mm4));
-    for (std::string &leaf : oldItemTree)
-        for (const char *key : {"DAMAGE_ALL", "FIRE_ASPECT"})
-            if (const std::size_t at = leaf.find(std::string(key) + ":"); at != std::string::npos)
-                leaf[at + std::string_view(key).size()] = ' ';
-    EXPECT_EQ(oldItemTree, leaves(readForTarget(newItem, TargetServer::Mm5)));
+    EXPECT_EQ(leaves(item::generateItemConfig(sword, TargetServer::Mm5).text),
+              (std::vector<std::string>{
+                  "FireSword.Id DIAMOND_SWORD",
+                  "FireSword.Durability 0",
+                  "FireSword.Display &c烈焰之剑",
+                  "FireSword.Lore[0] 第一行",
+                  "FireSword.Lore[1] 第二行",
+                  "FireSword.Attributes.All.MOVEMENT_SPEED 0.1",
+                  "FireSword.Attributes.MainHand.ATTACK_SPEED 1.6",
+                  "FireSword.Attributes.MainHand.ATTACK_DAMAGE 10",
+                  "FireSword.Enchantments[0] SHARPNESS 5",
+                  "FireSword.Enchantments[1] FIRE_ASPECT 2",
+              }));
 }
 
 TEST(TargetServerFiles, RenamedOptionKeysForMythicMobs5) {

@@ -83,7 +83,16 @@ void enterMob(ui::MainWindow &main, const ExampleMob &example, const SheetInput 
         QWidget *options = openDialog(&main, "超级按钮4", "MobOptionDialog", input);
         for (const auto &[row, value] : example.options) {
             input.choose(named<QComboBox>(options, "组合框1"), row);
-            type(options, "编辑框1", value);
+            // A yes/no option or one of listed values is a choice in place of the edit box.
+            auto *values = named<QComboBox>(options, "数值选择框");
+            if (values->isVisibleTo(options)) {
+                const QString shown = value == "true"    ? QStringLiteral("是")
+                                      : value == "false" ? QStringLiteral("否")
+                                                         : qstr(value);
+                input.choose(values, values->findText(shown));
+            } else {
+                type(options, "编辑框1", value);
+            }
             input.press(named<QPushButton>(options, "掉落数据添加按钮"));
         }
         closeDialog(options);

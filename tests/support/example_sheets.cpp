@@ -9,8 +9,8 @@
 #include "item/enchantment_types.h"
 #include "mob/ai_keys.h"
 #include "mob/drop_types.h"
-#include "mob/entity_types.h"
 #include "mob/mob_options.h"
+#include "vocabulary/shown_rows.h"
 
 namespace testsupport {
 namespace {
@@ -19,6 +19,20 @@ core::ListEntry rowOf(const mob::RowOutcome &outcome) {
     if (!outcome.row)
         throw std::logic_error("an example row is refused: " + outcome.warning);
     return *outcome.row;
+}
+
+// The examples are entered on the profile the editor starts with, MythicMobs 4 on 1.12, whose
+// lists begin with their classic rows.
+const vocabulary::Profile classic(core::TargetServer::Mm4);
+
+template <class Rows> const vocabulary::ShownRow &rowAt(const Rows &rows, int index) {
+    return rows.at(static_cast<std::size_t>(index));
+}
+
+core::ListEntry aiRow(vocabulary::AiList list, int index, const std::string &priority) {
+    const std::vector<vocabulary::ShownRow> rows = vocabulary::shownAiRows(list, classic);
+    const vocabulary::ShownRow &row = rowAt(rows, index);
+    return rowOf(mob::addAiLine(list, row.key, row.selector->argument, priority, classic.plugin));
 }
 
 } // namespace
@@ -58,7 +72,9 @@ const ExampleItem &fireSword() {
 mob::MobSheet mobSheetOf(const ExampleMob &example) {
     mob::MobSheet sheet;
     sheet.identifier = example.identifier;
-    sheet.entityType = example.entityType;
+    sheet.entityType = std::string(
+        rowAt(vocabulary::shownRows(vocabulary::List::EntityTypes, classic), example.entityType)
+            .key);
     sheet.displayName = example.displayName;
     sheet.health = example.health;
     sheet.damage = example.damage;
@@ -75,16 +91,23 @@ mob::MobSheet mobSheetOf(const ExampleMob &example) {
     sheet.chestplate = example.chestplate;
     sheet.leggings = example.leggings;
     sheet.boots = example.boots;
-    const std::string entity(
-        mob::entityTypes[static_cast<std::size_t>(example.entityType)].caption);
-    for (const auto &[row, value] : example.options)
-        sheet.optionRows.push_back(rowOf(mob::addMobOption(entity, row, value)));
+    const vocabulary::ShownOptions options = vocabulary::shownOptions(
+        rowAt(vocabulary::shownRows(vocabulary::List::EntityTypes, classic), example.entityType)
+            .term,
+        classic);
+    for (const auto &[row, value] : example.options) {
+        const vocabulary::ShownRow &option = rowAt(options.rows, row);
+        sheet.optionRows.push_back(rowOf(mob::addMobOption(
+            option.key,
+            option.option ? &vocabulary::optionForm(*option.option, classic.plugin) : nullptr,
+            value)));
+    }
     for (const std::string &message : example.killMessages)
         sheet.killMessageRows.push_back({message, 0});
     for (const auto &[row, priority] : example.aiGoals)
-        sheet.aiRows.push_back(rowOf(mob::addAiGoal(row, priority)));
+        sheet.aiRows.push_back(aiRow(vocabulary::AiList::Goals, row, priority));
     for (const auto &[row, priority] : example.aiTargets)
-        sheet.aiRows.push_back(rowOf(mob::addAiTarget(row, priority)));
+        sheet.aiRows.push_back(aiRow(vocabulary::AiList::Targets, row, priority));
     return sheet;
 }
 
@@ -96,11 +119,16 @@ item::ItemSheet itemSheetOf(const ExampleItem &example) {
     sheet.displayName = example.displayName;
     for (std::size_t i = 0; i < example.descriptionLines.size(); ++i)
         sheet.description += (i > 0 ? "\r\n" : "") + example.descriptionLines[i];
+    const auto keyOf = [](vocabulary::List list, int index) {
+        return rowAt(vocabulary::shownRows(list, classic), index).key;
+    };
     for (const ExampleAttribute &attribute : example.attributes)
-        sheet.attributeRows.push_back(
-            *item::attributeRow(attribute.slot, attribute.type, attribute.value));
+        sheet.attributeRows.push_back(rowOf(
+            item::attributeRow(attribute.slot, keyOf(vocabulary::List::Attributes, attribute.type),
+                               attribute.value, {})));
     for (const auto &[row, level] : example.enchantments)
-        sheet.enchantmentRows.push_back(*item::enchantmentRow(row, level));
+        sheet.enchantmentRows.push_back(
+            rowOf(item::enchantmentRow(keyOf(vocabulary::List::Enchantments, row), level)));
     return sheet;
 }
 

@@ -9,8 +9,9 @@
 #include "item/item_sheet.h"
 #include "mob/mob_sheet.h"
 
-// The example sheets the tests and the screenshots share, as the user enters them: every
-// list in the order its rows are added, every dialog row by its index.
+// The example sheets the tests and the screenshots share, as the user enters them on the
+// profile the editor starts with (MythicMobs 4 on 1.12): every list in the order its rows are
+// added, every dialog row by its index.
 namespace testsupport {
 
 struct ExampleDrop {

@@ -46,8 +46,10 @@ TEST_F(AiDialogTest, WorkedExampleGivesGoalAndTargetSections) {
     EXPECT_EQ(dialog->parentWidget(), &window);
     auto *goals = testsupport::control<QComboBox>(dialog, "组合框1");
     auto *targets = testsupport::control<QComboBox>(dialog, "组合框2");
-    EXPECT_EQ(goals->count(), 30);
-    EXPECT_EQ(targets->count(), 12);
+    // The classic rows; what MythicMobs 5 adds follows them, greyed.
+    EXPECT_EQ(testsupport::offeredRows(goals).size(), 30);
+    EXPECT_EQ(testsupport::offeredRows(targets).size(), 12);
+    EXPECT_EQ(goals->itemText(30), QStringLiteral("看向目标（仅 MythicMobs 5）"));
     EXPECT_EQ(goals->itemText(13), QStringLiteral("使生物靠近并攻击"));
     EXPECT_EQ(targets->itemText(9), QStringLiteral("特指一个派别为目标"));
     testsupport::expectControlsFit(dialog);
@@ -61,7 +63,8 @@ TEST_F(AiDialogTest, WorkedExampleGivesGoalAndTargetSections) {
                             {"  - 2 meleeattack", 0}, {"  - 1 players", 1}, {"  - 0 clear", 0}}));
 
     mob::MobSheet sheet = window.readMobSheet();
-    sheet.identifier = sheet.displayName = sheet.health = sheet.damage = "x";
+    sheet.identifier = sheet.displayName = "x";
+    sheet.health = sheet.damage = "1";
     const std::string text = mob::generateMobConfig(sheet, "", core::TargetServer::Mm4).text;
     EXPECT_TRUE(text.ends_with("  AIGoalSelectors:\r\n  - 0 clear\r\n  - 2 meleeattack\r\n\r\n"
                                "  AITargetSelectors:\r\n  - 1 players\r\n"))
@@ -84,21 +87,27 @@ TEST_F(AiDialogTest, PriorityIsCheckedFirstAndCopiedAsTyped) {
     add(dialog, false, -1, "1");
     EXPECT_TRUE(aiRows().empty());
 
+    // A priority is a whole number, named when it is not.
     add(dialog, true, 0, " ");
+    add(dialog, false, 2, "高");
+    ASSERT_EQ(messages.size(), 2u);
+    for (const auto &message : messages)
+        EXPECT_EQ(message.text, QStringLiteral("优先级必须是整数！"));
+    messages.clear();
+
+    add(dialog, true, 0, "０");
     add(dialog, true, 25, "2");
     add(dialog, false, 9, "1");
     add(dialog, false, 8, "1");
-    add(dialog, false, 2, "abc");
     add(dialog, true, 28, "3");
     add(dialog, true, 29, "3");
     clickIn(dialog, "超级按钮4"); // the selection and priority stay: the same line again
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(aiRows(), (std::vector<core::ListEntry>{
-                            {"  -   clear", 0},
+                            {"  - 0 clear", 0},
                             {"  - 2 patrol x1,y1,z1;x2,y2,z2;x3,y3,z3", 0},
                             {"  - 1 SpecificFactionMonsters [派系名称]", 1},
                             {"  - 1 SpecificFaction [派系名称]", 1},
-                            {"  - abc players", 1},
                             {"  - 3 arrowattack", 0},
                             {"  - 3 bowattack", 0},
                             {"  - 3 bowattack", 0},

@@ -64,9 +64,9 @@ class ConfigOpenTest : public GuiTest {
 
 TEST_F(ConfigOpenTest, OpensThePickedEntryOfSeveralAndSavesOnlyIt) {
     openMainWindow();
-    offer("several_mobs.yml", "MythicMobs/mobs", "crypt.yml");
+    offer("several_mobs.yml", "MythicMobs/Mobs", "crypt.yml");
     click("超级按钮14");
-    EXPECT_EQ(startFolders, QStringList{QDir::toNativeSeparators(workPath("MythicMobs/mobs"))});
+    EXPECT_EQ(startFolders, QStringList{QDir::toNativeSeparators(workPath("MythicMobs/Mobs"))});
     ui::EntryChoiceDialog *dialog = choiceDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Veltrane-选择条目"));
@@ -88,15 +88,15 @@ TEST_F(ConfigOpenTest, OpensThePickedEntryOfSeveralAndSavesOnlyIt) {
 
     type("怪物血量框", "250");
     click("超级按钮13");
-    EXPECT_EQ(readFile("MythicMobs/mobs/crypt.yml"), fixture("several_mobs.king_health.yml"));
-    EXPECT_FALSE(QFile::exists(workPath("MythicMobs/mobs/SkeletonKing.yml")));
+    EXPECT_EQ(readFile("MythicMobs/Mobs/crypt.yml"), fixture("several_mobs.king_health.yml"));
+    EXPECT_FALSE(QFile::exists(workPath("MythicMobs/Mobs/SkeletonKing.yml")));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_FALSE(messages[0].warning) << messages[0].text.toStdString();
 }
 
 TEST_F(ConfigOpenTest, EscapeLeavesTheSheetAsItWas) {
     openMainWindow();
-    offer("several_mobs.yml", "MythicMobs/mobs", "crypt.yml");
+    offer("several_mobs.yml", "MythicMobs/Mobs", "crypt.yml");
     type("怪物编号框", "Mine");
     saveAnswers = {ui::SaveAnswer::Discard};
     click("超级按钮14");
@@ -149,14 +149,14 @@ TEST_F(ConfigOpenTest, TheFilterBoxKeepsTheRowsThatHoldWhatIsTyped) {
 // One entry opens at once; the save keeps the file's GBK bytes, its line ends and comments.
 TEST_F(ConfigOpenTest, AFileWithOneEntryOpensAtOnceAndStaysGbk) {
     openMainWindow();
-    offer("gbk_mob.yml", "MythicMobs/mobs", "old.yml");
+    offer("gbk_mob.yml", "MythicMobs/Mobs", "old.yml");
     click("超级按钮14");
     EXPECT_EQ(choiceDialog(), nullptr);
     EXPECT_EQ(ui::readText(find<QLineEdit>("怪物编号框")), QStringLiteral("僵尸王"));
     EXPECT_EQ(ui::readText(find<QLineEdit>("编辑框10")), QStringLiteral("IRON_SWORD"));
     type("怪物伤害框", "7");
     click("超级按钮13");
-    const storage::DecodedText saved = savedText("MythicMobs/mobs/old.yml");
+    const storage::DecodedText saved = savedText("MythicMobs/Mobs/old.yml");
     EXPECT_EQ(saved.encoding, storage::FileEncoding::Gbk);
     EXPECT_NE(saved.text.find("# 旧服务器的怪物\r\n僵尸王:\r\n  Type: ZOMBIE\r\n"),
               std::string::npos)
@@ -187,13 +187,13 @@ TEST_F(ConfigOpenTest, AKeyWrittenTwiceShowsTheValueTheServerReadsAndSaysWhich) 
 // A sheet that was not opened, saved to a file that holds other entries, keeps them.
 TEST_F(ConfigOpenTest, ANewSheetSavedIntoAFileWithOtherEntriesKeepsThem) {
     openMainWindow();
-    offer("several_mobs.yml", "MythicMobs/mobs", "Dummy.yml");
+    offer("several_mobs.yml", "MythicMobs/Mobs", "Dummy.yml");
     type("怪物编号框", "Dummy");
     type("怪物名称框", "Dummy");
     type("怪物血量框", "20");
     type("怪物伤害框", "0");
     click("超级按钮13");
-    const QByteArray saved = readFile("MythicMobs/mobs/Dummy.yml");
+    const QByteArray saved = readFile("MythicMobs/Mobs/Dummy.yml");
     EXPECT_TRUE(saved.startsWith(fixture("several_mobs.yml"))) << saved.toStdString();
     EXPECT_TRUE(saved.endsWith("\nDummy:\n  Type: ARMOR_STAND\n  Display: 'Dummy'\n  Health: 20\n"
                                "  Damage: 0\n  Drops:\n  Options:\n\n\n"))
@@ -237,8 +237,8 @@ TEST_F(ConfigOpenTest, TheItemWindowOpensThePickedEntryAndSavesOnlyIt) {
 // 保存 writes them first.
 TEST_F(ConfigOpenTest, UnsavedEditsOfAnOpenedEntryAreAskedAbout) {
     openMainWindow();
-    const QString path = offer("gbk_mob.yml", "MythicMobs/mobs", "old.yml");
-    const QByteArray original = readFile("MythicMobs/mobs/old.yml");
+    const QString path = offer("gbk_mob.yml", "MythicMobs/Mobs", "old.yml");
+    const QByteArray original = readFile("MythicMobs/Mobs/old.yml");
     click("超级按钮14");
     click("超级按钮18"); // nothing edited: no question
     EXPECT_TRUE(saveQuestions.empty());
@@ -253,14 +253,14 @@ TEST_F(ConfigOpenTest, UnsavedEditsOfAnOpenedEntryAreAskedAbout) {
     EXPECT_EQ(ui::readText(find<QLineEdit>("怪物伤害框")), QStringLiteral("9"));
     click("超级按钮18");
     EXPECT_EQ(ui::readText(find<QLineEdit>("怪物编号框")), QString());
-    EXPECT_EQ(readFile("MythicMobs/mobs/old.yml"), original);
+    EXPECT_EQ(readFile("MythicMobs/Mobs/old.yml"), original);
 
     mainWindow()->openConfigFile(path);
     type("怪物伤害框", "9");
     saveAnswers = {ui::SaveAnswer::Save};
     mainWindow()->openConfigFile(path);
     EXPECT_EQ(saveQuestions.size(), 3u);
-    const storage::DecodedText saved = savedText("MythicMobs/mobs/old.yml");
+    const storage::DecodedText saved = savedText("MythicMobs/Mobs/old.yml");
     EXPECT_NE(saved.text.find("  Damage: 9\r\n"), std::string::npos) << saved.text;
     EXPECT_EQ(ui::readText(find<QLineEdit>("怪物伤害框")), QStringLiteral("9"));
     EXPECT_TRUE(mainWindow()->close());

@@ -110,10 +110,10 @@ TEST_F(DesktopTest, CtrlSSavesLikeTheGenerateButtonAndNewClears) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     fillDummy();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(readFile("MythicMobs/mobs/Dummy.yml").isEmpty());
+    EXPECT_FALSE(readFile("MythicMobs/Mobs/Dummy.yml").isEmpty());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!")
-                                    .arg(QDir::toNativeSeparators(workPath("MythicMobs/mobs"))));
+                                    .arg(QDir::toNativeSeparators(workPath("MythicMobs/Mobs"))));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(find<QLineEdit>("怪物编号框")->text().isEmpty());
@@ -142,12 +142,12 @@ TEST_F(DesktopTest, ChosenFolderIsRememberedAndUsedByBothWindows) {
     const QString server = serverFolder();
     chooseFolder(server);
     EXPECT_EQ(QSettings().value("output/folder").toString(), server);
-    for (const char *folder : {"server/plugins/MythicMobs/mobs", "server/plugins/MythicMobs/Items"})
+    for (const char *folder : {"server/plugins/MythicMobs/Mobs", "server/plugins/MythicMobs/Items"})
         EXPECT_TRUE(QDir(workPath(folder)).exists()) << folder;
     EXPECT_EQ(statusText(mainWindow()),
-              QStringLiteral("输出到：%1　目标：MythicMobs 4（GBK）").arg(server));
+              QStringLiteral("输出到：%1　目标：MythicMobs 4 · 1.12.2（GBK）").arg(server));
     const QString shown = testsupport::control<QLabel>(mainWindow(), "输出状态标签")->text();
-    EXPECT_TRUE(shown.startsWith(u"输出到：") && shown.endsWith(u"MythicMobs 4（GBK）"))
+    EXPECT_TRUE(shown.startsWith(u"输出到：") && shown.endsWith(u"MythicMobs 4 · 1.12.2（GBK）"))
         << shown.toStdString();
 
     // A new start finds the folder again.
@@ -155,10 +155,10 @@ TEST_F(DesktopTest, ChosenFolderIsRememberedAndUsedByBothWindows) {
     EXPECT_TRUE(statusText(&second).contains(server));
     fillDummy();
     click("超级按钮13");
-    EXPECT_FALSE(readFile("server/plugins/MythicMobs/mobs/Dummy.yml").isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(workPath("MythicMobs/mobs/Dummy.yml")));
+    EXPECT_FALSE(readFile("server/plugins/MythicMobs/Mobs/Dummy.yml").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(workPath("MythicMobs/Mobs/Dummy.yml")));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains(server + QDir::separator() + "mobs"))
+    EXPECT_TRUE(messages[0].text.contains(server + QDir::separator() + "Mobs"))
         << messages[0].text.toStdString();
 
     click("超级按钮17"); // 物品编辑
@@ -178,7 +178,7 @@ TEST_F(DesktopTest, ChosenFolderIsRememberedAndUsedByBothWindows) {
     });
     click("超级按钮14");
     clickIn(item, "超级按钮5");
-    EXPECT_EQ(starts, (QStringList{server + QDir::separator() + "mobs",
+    EXPECT_EQ(starts, (QStringList{server + QDir::separator() + "Mobs",
                                    server + QDir::separator() + "Items"}));
 }
 
@@ -239,11 +239,11 @@ TEST_F(DesktopTest, OpeningTheOutputFolderTellsWhenItCannot) {
 TEST_F(DesktopTest, SaveAsWritesInsideTheMobsFolderOnly) {
     openMainWindow();
     fillDummy();
-    const QString mobs = workPath("MythicMobs/mobs");
+    const QString mobs = workPath("MythicMobs/Mobs");
     ui::setSaveFileChooser([mobs](const QString &) { return mobs + "/Copy.yml"; });
     textAnswers = {QStringLiteral("Dummy")};
     action("另存为菜单项")->trigger();
-    const QByteArray copy = readFile("MythicMobs/mobs/Copy.yml");
+    const QByteArray copy = readFile("MythicMobs/Mobs/Copy.yml");
     EXPECT_TRUE(copy.startsWith("Dummy:\r\n")) << copy.constData();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_FALSE(messages[0].warning);
@@ -263,35 +263,35 @@ TEST_F(DesktopTest, SaveAsOfAnOpenedEntryCarriesItsOtherKeysAndSavesThereFromThe
     const QByteArray original =
         "Knight:\n  Type: ZOMBIE\n  Display: '&6Knight'\n  Health: 40\n"
         "  Damage: 8\n  Faction: Undead\n  DamageModifiers:\n  - FIRE 0.5\n";
-    plant("MythicMobs/mobs/old.yml", original);
-    window.openConfigFile(workPath("MythicMobs/mobs/old.yml"));
+    plant("MythicMobs/Mobs/old.yml", original);
+    window.openConfigFile(workPath("MythicMobs/Mobs/old.yml"));
     ASSERT_EQ(ui::readText(find<QLineEdit>("怪物编号框")), QStringLiteral("Knight"));
 
-    const QString mobs = workPath("MythicMobs/mobs");
+    const QString mobs = workPath("MythicMobs/Mobs");
     ui::setSaveFileChooser([mobs](const QString &) { return mobs + "/Copy.yml"; });
     // The same name would make a second Knight on the server: a new one is asked for.
     textAnswers = {QStringLiteral("Knight"), QStringLiteral("Knight2")};
     action("另存为菜单项")->trigger();
-    EXPECT_FALSE(QFileInfo::exists(workPath("MythicMobs/mobs/Copy.yml")));
+    EXPECT_FALSE(QFileInfo::exists(workPath("MythicMobs/Mobs/Copy.yml")));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].warning);
     messages.clear();
     action("另存为菜单项")->trigger();
-    const QByteArray copy = readFile("MythicMobs/mobs/Copy.yml");
+    const QByteArray copy = readFile("MythicMobs/Mobs/Copy.yml");
     EXPECT_TRUE(copy.startsWith("Knight2:\r\n")) << copy.constData();
     EXPECT_TRUE(copy.contains("  Faction: Undead\r\n  DamageModifiers:\r\n  - FIRE 0.5\r\n"))
         << copy.toPercentEncoding().constData();
 
     type("怪物血量框", "50");
     action("保存菜单项")->trigger();
-    EXPECT_TRUE(readFile("MythicMobs/mobs/Copy.yml").contains("  Health: 50\r\n"));
-    EXPECT_TRUE(readFile("MythicMobs/mobs/Copy.yml").contains("  Faction: Undead\r\n"));
-    EXPECT_EQ(readFile("MythicMobs/mobs/old.yml"), original);
-    EXPECT_FALSE(QFileInfo::exists(workPath("MythicMobs/mobs/Knight.yml")));
+    EXPECT_TRUE(readFile("MythicMobs/Mobs/Copy.yml").contains("  Health: 50\r\n"));
+    EXPECT_TRUE(readFile("MythicMobs/Mobs/Copy.yml").contains("  Faction: Undead\r\n"));
+    EXPECT_EQ(readFile("MythicMobs/Mobs/old.yml"), original);
+    EXPECT_FALSE(QFileInfo::exists(workPath("MythicMobs/Mobs/Knight.yml")));
     // Removed behind the program's back, the file is written again whole.
-    ASSERT_TRUE(QFile::remove(workPath("MythicMobs/mobs/Copy.yml")));
+    ASSERT_TRUE(QFile::remove(workPath("MythicMobs/Mobs/Copy.yml")));
     action("保存菜单项")->trigger();
-    EXPECT_TRUE(readFile("MythicMobs/mobs/Copy.yml").contains("  Faction: Undead\r\n"));
+    EXPECT_TRUE(readFile("MythicMobs/Mobs/Copy.yml").contains("  Faction: Undead\r\n"));
     for (const testsupport::RecordedMessage &message : messages)
         EXPECT_FALSE(message.warning) << message.text.toStdString();
 }
@@ -301,13 +301,13 @@ TEST_F(DesktopTest, SaveAsOfAnOpenedEntryCarriesItsOtherKeysAndSavesThereFromThe
 TEST_F(DesktopTest, SaveAsIntoAFileOfOtherEntriesAddsTheSheetsOwn) {
     openMainWindow();
     const QByteArray boss = "Boss:\r\n  Type: ZOMBIE\r\n";
-    plant("MythicMobs/mobs/Boss.yml", boss);
+    plant("MythicMobs/Mobs/Boss.yml", boss);
     fillDummy();
-    const QString mobs = workPath("MythicMobs/mobs");
+    const QString mobs = workPath("MythicMobs/Mobs");
     ui::setSaveFileChooser([mobs](const QString &) { return mobs + "/Boss.yml"; });
     textAnswers = {QStringLiteral("Dummy")};
     action("另存为菜单项")->trigger();
-    const QByteArray file = readFile("MythicMobs/mobs/Boss.yml");
+    const QByteArray file = readFile("MythicMobs/Mobs/Boss.yml");
     EXPECT_TRUE(file.startsWith(boss + "\r\nDummy:\r\n")) << file.constData();
 }
 

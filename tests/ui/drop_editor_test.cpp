@@ -100,7 +100,8 @@ TEST_F(DropEditorTest, WorkedExampleListsTheDropsInTheOrderAdded) {
         EXPECT_EQ(ui::listRowTag(find<QListWidget>("列表框1"), row), 0);
 
     mob::MobSheet sheet = window.readMobSheet();
-    sheet.identifier = sheet.displayName = sheet.health = sheet.damage = "x";
+    sheet.identifier = sheet.displayName = "x";
+    sheet.health = sheet.damage = "1";
     const std::string text = mob::generateMobConfig(sheet, "", core::TargetServer::Mm4).text;
     EXPECT_NE(text.find("  Drops:\r\n  - exp 10 1\r\n  - diamond 2 0.5\r\n  - money 50 0.25\r\n"
                         "  - RubySword 1 0.05\r\n  Options:\r\n"),

@@ -208,7 +208,7 @@ TEST_F(EntryWindowTest, TheFirstBossOfTheGuideWithItsSkillDropsAndSpawn) {
         EXPECT_FALSE(message.warning) << message.text.toStdString();
     for (const char *path :
          {"MythicMobs/Skills/FireRing.yml", "MythicMobs/droptables/FireKingLoot.yml",
-          "MythicMobs/RandomSpawns/FireKingSpawn.yml", "MythicMobs/mobs/FireKing.yml"})
+          "MythicMobs/RandomSpawns/FireKingSpawn.yml", "MythicMobs/Mobs/FireKing.yml"})
         EXPECT_FALSE(readFile(path).isEmpty()) << path;
 
     // The folder's check finds every name the files give.
@@ -262,7 +262,7 @@ TEST_F(EntryWindowTest, TheFirstBossOfTheGuideWithItsSkillDropsAndSpawn) {
     EXPECT_EQ(leaf(random, "FireKingSpawn.Worlds").second, "world");
     EXPECT_EQ(leaf(random, "FireKingSpawn.Chance").first, "double");
     EXPECT_EQ(leaf(random, "FireKingSpawn.Chance").second, "0.05");
-    const testsupport::ServerTree boss = readBack("MythicMobs/mobs/FireKing.yml");
+    const testsupport::ServerTree boss = readBack("MythicMobs/Mobs/FireKing.yml");
     ASSERT_TRUE(boss.loaded()) << boss.error;
     EXPECT_EQ(leaf(boss, "FireKing.Drops[0]").second, "FireKingLoot 1 1");
 }

@@ -131,8 +131,8 @@ TEST_F(ItemGroupsTest, EffectDialogShowsTicksAndAddsRowsOrTheDomainsWarning) {
         {5, "3", "2", "= 60 刻", "INSTANT_HEALTH 60 1", "瞬间治疗 3秒 等级2", ""},
         {0, "1.26", "1", "= 25 刻", "SPEED 25 0", "速度 1.25秒 等级1", ""},
         {1, QStringLiteral("２.５"), "255", "= 50 刻", "SLOWNESS 50 254", "缓慢 2.5秒 等级255", ""},
-        {32, "0.05", " 3 ", "= 1 刻", "DARKNESS 1 2", "黑暗 0.05秒 等级3", ""},
-        {32, "107374182", "1", "= 2147483640 刻", "DARKNESS 2147483640 0", "黑暗 107374182秒 等级1",
+        {26, "0.05", " 3 ", "= 1 刻", "UNLUCK 1 2", "霉运 0.05秒 等级3", ""},
+        {26, "107374182", "1", "= 2147483640 刻", "UNLUCK 2147483640 0", "霉运 107374182秒 等级1",
          ""},
         {4, "", "1", "", "", "", std::string(item::potionSecondsEmptyWarning)},
         {4, "1e3", "1", "", "", "", std::string(item::potionSecondsNotNumberWarning)},
@@ -176,21 +176,25 @@ TEST_F(ItemGroupsTest, TypingFiltersTheDropDownListsByCaptionOrKey) {
         QString typed;
         int chosen; // the first row that contains the typed text
     };
-    for (const Case &c : {Case{QStringLiteral("治疗"), 5}, Case{"health", 5}, Case{"boost", 7},
+    // By the name of either release: HEAL is INSTANT_HEALTH, JUMP JUMP_BOOST.
+    for (const Case &c : {Case{QStringLiteral("治疗"), 5}, Case{"instant_h", 5}, Case{"jump", 7},
                           Case{QStringLiteral("恢复"), 9}}) {
         chooseByTyping(effectBox, c.typed);
         EXPECT_EQ(ui::selectedIndex(effectBox), c.chosen) << c.typed.toStdString();
     }
     EXPECT_EQ(ui::readText(effectBox->lineEdit()), QStringLiteral("生命恢复 (REGENERATION)"));
 
-    // A typed text that is no row leaves nothing chosen, and 确定 adds nothing.
+    // A typed name that is no row leaves nothing chosen; 确定 adds it as typed and says so.
     effectBox->lineEdit()->selectAll();
-    testsupport::typeInto(effectBox->lineEdit(), "nothing");
+    testsupport::typeInto(effectBox->lineEdit(), "MY_EFFECT");
     EXPECT_EQ(ui::selectedIndex(effectBox), -1);
     retype(effects, "编辑框1", "5");
     clickIn(effects, "药水效果添加按钮");
-    EXPECT_TRUE(ui::listRows(control<QListWidget>(item, "列表框3")).empty());
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ui::listRows(control<QListWidget>(item, "列表框3")),
+              (std::vector<core::ListEntry>{{"MY_EFFECT 100 0", 0}}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("效果类型“MY_EFFECT”不在")));
+    messages.clear();
     testsupport::chooseRow(effectBox, 20); // a click on the arrow still offers every row
     EXPECT_EQ(ui::selectedIndex(effectBox), 20);
     effects->close();
@@ -276,10 +280,10 @@ TEST_F(ItemGroupsTest, LayerDialogShowsSwatchesKeepsTheOrderAndWarnsPastSixLayer
     EXPECT_TRUE(ui::listRows(control<QListWidget>(item, "列表框4")).empty());
     auto *warning = control<QLabel>(item, "旗帜层数提示");
     const std::vector<std::pair<int, int>> layers = {{15, 0},  {14, 21}, {0, 13}, {4, 31},
-                                                     {11, 24}, {5, 32},  {10, 40}};
+                                                     {11, 24}, {5, 32},  {10, 38}};
     const std::vector<std::string> held = {
         "BLACK BASE",  "RED DIAGONAL_UP_RIGHT", "WHITE SMALL_STRIPES", "YELLOW CURLY_BORDER",
-        "BLUE CIRCLE", "LIME CREEPER",          "PURPLE PIGLIN"};
+        "BLUE CIRCLE", "LIME CREEPER",          "PURPLE MOJANG"};
     for (std::size_t i = 0; i < layers.size(); ++i) {
         EXPECT_TRUE(ui::readText(warning).isEmpty()) << i;
         addLayer(dialog, layers[i].first, layers[i].second);
@@ -352,7 +356,7 @@ TEST_F(ItemGroupsTest, PotionAndShieldSavedThroughTheWindowsReadBackAsEntered) {
     retype(item, "物品种类框", "SHIELD");
     QWidget *layers = openDialog(item, "旗帜数据添加按钮");
     const std::vector<std::pair<int, int>> entered = {{15, 0},  {14, 21}, {0, 13}, {4, 31},
-                                                      {11, 24}, {5, 32},  {10, 40}};
+                                                      {11, 24}, {5, 32},  {10, 38}};
     for (const auto &[colour, pattern] : entered)
         addLayer(layers, colour, pattern);
     layers->close();
@@ -376,7 +380,7 @@ TEST_F(ItemGroupsTest, PotionAndShieldSavedThroughTheWindowsReadBackAsEntered) {
     std::vector<Entry> shieldLayers = {{"PaintedShield.BannerLayers", "list", "7"}};
     const std::vector<std::string> mm4Layers = {
         "BLACK BASE",         "RED DIAGONAL_RIGHT", "WHITE STRIPE_SMALL", "YELLOW CURLY_BORDER",
-        "BLUE CIRCLE_MIDDLE", "LIME CREEPER",       "PURPLE PIGLIN"};
+        "BLUE CIRCLE_MIDDLE", "LIME CREEPER",       "PURPLE MOJANG"};
     for (std::size_t i = 0; i < mm4Layers.size(); ++i)
         shieldLayers.emplace_back("PaintedShield.BannerLayers[" + std::to_string(i) + "]", "string",
                                   mm4Layers[i]);

@@ -1,7 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Veltrane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <limits>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -183,7 +181,9 @@ TEST_F(ItemWindowTest, EveryWindowHasItsControlsInPlaceAndCaptionsFit) {
             EXPECT_EQ(widget->geometry(), QRect(layout.x, layout.y, layout.width, layout.height))
                 << layout.name;
             EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry())) << layout.name;
-            EXPECT_TRUE(widget->isVisible()) << layout.name;
+            // MythicMobs 4, the profile a test starts with, reads no attribute operation.
+            EXPECT_EQ(widget->isVisible(), layout.name != std::string_view("运算框"))
+                << layout.name;
             EXPECT_EQ(widget->isEnabled(), !layout.inert && widget->parentWidget()->isEnabled())
                 << layout.name;
             const QFontMetrics metrics = widget->fontMetrics();
@@ -199,10 +199,10 @@ TEST_F(ItemWindowTest, EveryWindowHasItsControlsInPlaceAndCaptionsFit) {
             }
             if (auto *combo = qobject_cast<QComboBox *>(widget)) {
                 EXPECT_EQ(ui::selectedIndex(combo), -1) << layout.name;
-                for (int row = 0; row < ui::comboRowCount(combo); ++row)
-                    EXPECT_LE(metrics.horizontalAdvance(ui::comboRowText(combo, row)) + 24,
-                              layout.width)
-                        << layout.name << " row " << row;
+                // A greyed row is never chosen, so it never stands in the field.
+                for (const QString &row : testsupport::offeredRows(combo))
+                    EXPECT_LE(metrics.horizontalAdvance(row) + 24, layout.width)
+                        << layout.name << " row " << row.toStdString();
             }
         }
     };
@@ -219,20 +219,25 @@ TEST_F(ItemWindowTest, EveryWindowHasItsControlsInPlaceAndCaptionsFit) {
     ASSERT_NE(attributes, nullptr);
     check(attributes, ui::itemAttributeDialogSpec, ui::itemAttributeDialogControls);
     EXPECT_EQ(ui::comboRowCount(testsupport::control<QComboBox>(attributes, "组合框2")), 7);
-    EXPECT_EQ(ui::comboRowCount(testsupport::control<QComboBox>(attributes, "组合框1")), 9);
+    EXPECT_EQ(
+        testsupport::offeredRows(testsupport::control<QComboBox>(attributes, "组合框1")).size(), 9);
     closeNow(attributes);
 
     QWidget *enchantments = openEnchantmentDialog(item);
     ASSERT_NE(enchantments, nullptr);
     check(enchantments, ui::enchantmentDialogSpec, ui::enchantmentDialogControls);
-    EXPECT_EQ(ui::comboRowCount(testsupport::control<QComboBox>(enchantments, "组合框1")), 30);
+    EXPECT_EQ(
+        testsupport::offeredRows(testsupport::control<QComboBox>(enchantments, "组合框1")).size(),
+        30);
     closeNow(enchantments);
 
     clickIn(item, "药水数据添加按钮");
     QWidget *effects = QApplication::activeModalWidget();
     ASSERT_NE(effects, nullptr);
     check(effects, ui::potionEffectDialogSpec, ui::potionEffectDialogControls);
-    EXPECT_EQ(ui::comboRowCount(testsupport::control<QComboBox>(effects, "组合框1")), 33);
+    EXPECT_EQ(testsupport::offeredRows(testsupport::control<QComboBox>(effects, "组合框1")).size(),
+              27); // Minecraft 1.12's
+    EXPECT_EQ(ui::comboRowCount(testsupport::control<QComboBox>(effects, "组合框1")), 40);
     closeNow(effects);
 
     clickIn(item, "旗帜数据添加按钮");
@@ -240,7 +245,8 @@ TEST_F(ItemWindowTest, EveryWindowHasItsControlsInPlaceAndCaptionsFit) {
     ASSERT_NE(layers, nullptr);
     check(layers, ui::bannerLayerDialogSpec, ui::bannerLayerDialogControls);
     EXPECT_EQ(ui::comboRowCount(testsupport::control<QComboBox>(layers, "组合框1")), 16);
-    EXPECT_EQ(ui::comboRowCount(testsupport::control<QComboBox>(layers, "组合框2")), 41);
+    EXPECT_EQ(testsupport::offeredRows(testsupport::control<QComboBox>(layers, "组合框2")).size(),
+              39);
 }
 
 TEST_F(ItemWindowTest, SheetFilledThroughTheDialogsIsWrittenExactly) {
@@ -302,7 +308,7 @@ TEST_F(ItemWindowTest, OpenEnchantmentDialogKeepsAddingBetweenSaves) {
     }));
 }
 
-TEST_F(ItemWindowTest, AttributeDialogIsModalAndRefusesSilently) {
+TEST_F(ItemWindowTest, AttributeDialogIsModalAndChecksTheValue) {
     QWidget *item = openItemWindow();
     QWidget *dialog = openAttributeDialog(item);
     ASSERT_NE(dialog, nullptr);
@@ -320,7 +326,16 @@ TEST_F(ItemWindowTest, AttributeDialogIsModalAndRefusesSilently) {
     EXPECT_TRUE(rows(item, "列表框1").empty());
     EXPECT_TRUE(ui::readText(status).isEmpty());
 
+    // The value is a number, the field named when it is not.
     addAttribute(dialog, 3, 5, "");
+    addAttribute(dialog, 6, 1, QStringLiteral("  x护甲"));
+    ASSERT_EQ(messages.size(), 2u);
+    for (const auto &message : messages)
+        EXPECT_EQ(message.text, QStringLiteral("属性数值必须是数字！"));
+    messages.clear();
+    EXPECT_TRUE(rows(item, "列表框1").empty());
+
+    addAttribute(dialog, 3, 5, "20");
     // The same attribute twice in one slot would be a second key of one name in the file.
     clickIn(dialog, "物品数据添加按钮");
     ASSERT_EQ(messages.size(), 1u);
@@ -328,13 +343,13 @@ TEST_F(ItemWindowTest, AttributeDialogIsModalAndRefusesSilently) {
     EXPECT_EQ(messages[0].text,
               QStringLiteral("“属性只在头盔栏生效”中已有“生命上限”，不能重复添加！"));
     messages.clear();
-    addAttribute(dialog, 6, 1, QStringLiteral("  x护甲"));
-    EXPECT_EQ(rows(item, "列表框1"), (Rows{{"    Health: ", 3}, {"    Armor:   x护甲", 6}}));
+    addAttribute(dialog, 6, 1, QStringLiteral("２"));
+    EXPECT_EQ(rows(item, "列表框1"), (Rows{{"    Health: 20", 3}, {"    Armor: 2", 6}}));
     static const QRegularExpression stamp(
         QStringLiteral("^([1-5]?[0-9])分([1-5]?[0-9])秒:添加属性成功!$"));
     EXPECT_TRUE(stamp.match(ui::readText(status)).hasMatch()) << ui::readText(status).toStdString();
     EXPECT_EQ(ui::readText(testsupport::control<QLineEdit>(dialog, "编辑框1")),
-              QStringLiteral("  x护甲"));
+              QStringLiteral("２"));
     EXPECT_TRUE(messages.empty());
 
     closeNow(dialog);
@@ -344,7 +359,7 @@ TEST_F(ItemWindowTest, AttributeDialogIsModalAndRefusesSilently) {
     EXPECT_TRUE(ui::readText(testsupport::control<QLabel>(again, "透明标签2")).isEmpty());
 }
 
-TEST_F(ItemWindowTest, EnchantmentDialogShowsTheHighestLevelAndTakesAnyLevel) {
+TEST_F(ItemWindowTest, EnchantmentDialogShowsTheHighestLevelAndTakesWholeLevels) {
     QWidget *item = openItemWindow();
     QWidget *dialog = openEnchantmentDialog(item);
     ASSERT_NE(dialog, nullptr);
@@ -362,23 +377,16 @@ TEST_F(ItemWindowTest, EnchantmentDialogShowsTheHighestLevelAndTakesAnyLevel) {
     ui::setSelectedIndex(testsupport::control<QComboBox>(dialog, "组合框1"), 0);
     EXPECT_EQ(ui::readText(highest), QStringLiteral("1"));
 
-    const std::vector<std::pair<QString, int>> levels = {
-        {"7", 7},
-        {"2.9", 2},
-        {"-1.5", -1},
-        {"abc", 0},
-        {"", 0},
-        {QStringLiteral("３"), 3},
-        {"99999999999", std::numeric_limits<int>::max()},
-    };
-    for (const auto &[level, tag] : levels)
+    // Any whole level from 1 on, above the highest the game gives too; anything else is refused.
+    for (const QString &level : {QStringLiteral("7"), QStringLiteral("３")})
         addEnchantment(dialog, 16, level);
-    Rows expected;
-    for (const auto &[level, tag] : levels)
-        expected.push_back({"LUCK", tag});
-    EXPECT_EQ(rows(item, "列表框2"), expected);
+    for (const QString &level : {QStringLiteral("2.9"), QStringLiteral("三"), QString()})
+        addEnchantment(dialog, 16, level);
+    EXPECT_EQ(rows(item, "列表框2"), (Rows{{"LUCK", 7}, {"LUCK", 3}}));
     EXPECT_EQ(ui::readText(highest), QStringLiteral("3"));
-    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(messages.size(), 3u);
+    for (const auto &message : messages)
+        EXPECT_EQ(message.text, QStringLiteral("附魔等级必须是1~32767之间的整数！"));
 }
 
 TEST_F(ItemWindowTest, DeleteRemovesOnlyTheSelectedRowAndClearEmptiesTheList) {

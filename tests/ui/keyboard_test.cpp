@@ -53,7 +53,7 @@ TEST_F(KeyboardTest, SmallestMobSavedWithTabTypingAndEnter) {
     QTest::keyClick(focused(), Qt::Key_Return);
 
     EXPECT_EQ(
-        readFile("MythicMobs/mobs/Dummy.yml"),
+        readFile("MythicMobs/Mobs/Dummy.yml"),
         QByteArray(
             "Dummy:\r\n  Type: ARMOR_STAND\r\n  Display: '\xc4\xbe\xd7\xae'\r\n  Health: 20\r\n"
             "  Damage: 0\r\n  Drops:\r\n  Options:\r\n\r\n\r\n"));
@@ -142,7 +142,7 @@ TEST_F(KeyboardTest, TypedTextNarrowsTheEntityTypesByCaptionOrKey) {
     const Case cases[] = {
         {"骷髅", 2, "骷髅"},                   // 骷髅, 骷髅马, 凋零骷髅
         {"wither_skel", 1, "凋零骷髅"},        // WITHER_SKELETON
-        {"PIG_zombie_v", 2, "小村民僵尸猪人"}, // BABY_PIG_ZOMBIE_VILLAGER, PIG_ZOMBIE_VILLAGER
+        {"PIG_zombie_v", 2, "小村民僵尸猪灵"}, // BABY_PIG_ZOMBIE_VILLAGER, PIG_ZOMBIE_VILLAGER
     };
     ui::MainWindow &window = openMainWindow();
     window.activateWindow();
@@ -172,7 +172,7 @@ TEST_F(KeyboardTest, TypedTextNarrowsTheEntityTypesByCaptionOrKey) {
         ASSERT_GE(chosen, 0);
         EXPECT_EQ(entity->itemText(chosen), QString::fromUtf8(c.firstCaption));
         EXPECT_EQ(entity->lineEdit()->text(), QString::fromUtf8(c.firstCaption));
-        EXPECT_EQ(window.readMobSheet().entityType, chosen);
+        EXPECT_EQ(window.readMobSheet().entityType, ui::comboRowKey(entity, chosen).toStdString());
     }
 }
 

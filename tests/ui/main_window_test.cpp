@@ -27,11 +27,18 @@ class MainWindowTest : public GuiTest {};
 TEST_F(MainWindowTest, StartsWithFoldersAndAnEmptySheet) {
     ui::MainWindow &window = openMainWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Veltrane[V2.2.0]"));
-    for (const char *folder : {"MythicMobs", "MythicMobs/mobs", "MythicMobs/Items"})
+    for (const char *folder : {"MythicMobs", "MythicMobs/Mobs", "MythicMobs/Items"})
         EXPECT_TRUE(QDir(workPath(folder)).exists()) << folder;
 
     auto *entity = find<QComboBox>("怪物类型框");
-    EXPECT_EQ(entity->count(), 53);
+    // The 53 classic rows come first, in their order; what 1.12 also has follows them, then the
+    // types of later releases, greyed.
+    const QStringList offered = testsupport::offeredRows(entity);
+    ASSERT_GE(offered.size(), 53);
+    EXPECT_EQ(offered[35], QStringLiteral("骷髅"));
+    EXPECT_EQ(offered[52], QStringLiteral("僵尸村民"));
+    EXPECT_EQ(ui::comboRowKey(entity, 35), QStringLiteral("SKELETON"));
+    EXPECT_FALSE(ui::comboRowEnabled(entity, entity->count() - 1));
     EXPECT_EQ(entity->currentText(), QStringLiteral("盔甲架"));
     EXPECT_EQ(ui::selectedIndex(find<QComboBox>("掉落类型框")), -1);
     EXPECT_EQ(find<QComboBox>("掉落类型框")->count(), 4);
@@ -48,12 +55,12 @@ TEST_F(MainWindowTest, StartsWithFoldersAndAnEmptySheet) {
 
 TEST_F(MainWindowTest, SecondStartChangesNothingOnDisk) {
     openMainWindow();
-    QFile marker(workPath("MythicMobs/mobs/keep.yml"));
+    QFile marker(workPath("MythicMobs/Mobs/keep.yml"));
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.write("x");
     marker.close();
     ui::MainWindow second;
-    EXPECT_EQ(readFile("MythicMobs/mobs/keep.yml"), QByteArray("x"));
+    EXPECT_EQ(readFile("MythicMobs/Mobs/keep.yml"), QByteArray("x"));
 }
 
 TEST_F(MainWindowTest, EveryControlSitsInsideItsParent) {

@@ -35,12 +35,19 @@ class MobOptionDialogTest : public GuiTest {
     static QComboBox *options(const QWidget *dialog) {
         return testsupport::control<QComboBox>(dialog, "组合框1");
     }
+    // Types the value, or, for an option that takes 是/否 or a choice, picks it from the list
+    // that stands in the edit box's place.
     void confirm(QWidget *dialog, int row, const QString &value) {
         if (row >= 0)
             testsupport::chooseRow(options(dialog), row);
-        auto *edit = testsupport::control<QLineEdit>(dialog, "编辑框1");
-        edit->clear();
-        testsupport::typeInto(edit, value);
+        auto *values = testsupport::control<QComboBox>(dialog, "数值选择框");
+        if (values->isVisible()) {
+            ui::setSelectedIndex(values, values->findText(value));
+        } else {
+            auto *edit = testsupport::control<QLineEdit>(dialog, "编辑框1");
+            edit->clear();
+            testsupport::typeInto(edit, value);
+        }
         clickIn(dialog, "掉落数据添加按钮");
     }
     void closeDialog(QWidget *dialog) {
@@ -57,7 +64,9 @@ TEST_F(MobOptionDialogTest, WorkedExampleWithZombie) {
     EXPECT_EQ(dialog->parentWidget(), &window);
     EXPECT_EQ(shown(dialog, "透明标签2"), QStringLiteral("僵尸"));
     EXPECT_EQ(shown(dialog, "透明标签4"), QStringLiteral("1个"));
-    ASSERT_EQ(options(dialog)->count(), 31);
+    // The classic rows; what MythicMobs 5 adds follows them, greyed.
+    ASSERT_EQ(testsupport::offeredRows(options(dialog)).size(), 31);
+    EXPECT_EQ(options(dialog)->itemText(31), QStringLiteral("生成时可见（仅 MythicMobs 5）"));
     EXPECT_EQ(options(dialog)->itemText(0), QStringLiteral("[可繁殖生物]生物的年龄"));
     EXPECT_EQ(options(dialog)->itemText(30), QStringLiteral("[僵尸]几率加成伤害"));
     EXPECT_EQ(ui::selectedIndex(options(dialog)), -1);
@@ -71,7 +80,7 @@ TEST_F(MobOptionDialogTest, WorkedExampleWithZombie) {
     EXPECT_EQ(messages[0].text, QStringLiteral("请输入属性数值！"));
     EXPECT_TRUE(messages[0].warning);
     EXPECT_EQ(ui::selectedIndex(options(dialog)), 30); // the selection stays for a retry
-    confirm(dialog, 28, "true");
+    confirm(dialog, 28, QStringLiteral("是"));
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(QApplication::activeModalWidget(), dialog); // open after every addition
 
@@ -80,7 +89,8 @@ TEST_F(MobOptionDialogTest, WorkedExampleWithZombie) {
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(ui::listRowTag(find<QListWidget>("列表框2"), row), 0);
     mob::MobSheet sheet = window.readMobSheet();
-    sheet.identifier = sheet.displayName = sheet.health = sheet.damage = "x";
+    sheet.identifier = sheet.displayName = "x";
+    sheet.health = sheet.damage = "1";
     EXPECT_NE(
         mob::generateMobConfig(sheet, "", core::TargetServer::Mm4)
             .text.find("  Options:\r\n    ShowHealth: true\r\n    ReinforcementsChance: 0.5\r\n    "
@@ -124,10 +134,10 @@ TEST_F(MobOptionDialogTest, RowsFollowTheEntityAtEachOpening) {
                    "[盔甲架]佩戴在腿上的物品", "[盔甲架]是否标记", "[盔甲架]是否是小盔甲架",
                    "[盔甲架]数值[开发中 暂无用处]"}},
              Case{creeper,
-                  "爬行者",
+                  "苦力怕",
                   "4个",
-                  {"[爬行者]爆炸半径", "[爬行者]引爆时间", "[爬行者]是否是闪电爬行者",
-                   "[爬行者]是否防止被自己炸死"}},
+                  {"[苦力怕]爆炸半径", "[苦力怕]引爆时间", "[苦力怕]是否是闪电苦力怕",
+                   "[苦力怕]是否防止被自己炸死"}},
              Case{primedTnt,
                   "点燃的TNT",
                   "3个",
@@ -139,9 +149,7 @@ TEST_F(MobOptionDialogTest, RowsFollowTheEntityAtEachOpening) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(shown(dialog, "透明标签2"), QString::fromUtf8(c.caption));
         EXPECT_EQ(shown(dialog, "透明标签4"), QString::fromUtf8(c.count));
-        QStringList extra;
-        for (int row = 30; row < options(dialog)->count(); ++row)
-            extra << options(dialog)->itemText(row);
+        const QStringList extra = testsupport::offeredRows(options(dialog)).mid(30);
         EXPECT_EQ(extra, c.extraRows) << c.caption;
         testsupport::expectControlsFit(dialog);
         closeDialog(dialog);
@@ -149,10 +157,12 @@ TEST_F(MobOptionDialogTest, RowsFollowTheEntityAtEachOpening) {
 
     QWidget *dialog = openFor(creeper);
     ASSERT_NE(dialog, nullptr);
-    for (int row = 30; row < 34; ++row)
-        confirm(dialog, row, "true");
-    EXPECT_EQ(rowTexts("列表框2"), (QStringList{"ExplosionRadius: true", "FuseTicks: true",
-                                                "SuperCharged: true", "PreventSuicide: true"}));
+    confirm(dialog, 30, "3");
+    confirm(dialog, 31, "30");
+    confirm(dialog, 32, QStringLiteral("是"));
+    confirm(dialog, 33, QStringLiteral("否"));
+    EXPECT_EQ(rowTexts("列表框2"), (QStringList{"ExplosionRadius: 3", "FuseTicks: 30",
+                                                "SuperCharged: true", "PreventSuicide: false"}));
 }
 
 TEST_F(MobOptionDialogTest, NoRowOrNoEntityAddsOnlyWhatIsThere) {
@@ -170,9 +180,31 @@ TEST_F(MobOptionDialogTest, NoRowOrNoEntityAddsOnlyWhatIsThere) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(shown(dialog, "透明标签2"), QString());
     EXPECT_EQ(shown(dialog, "透明标签4"), QStringLiteral("0个"));
-    EXPECT_EQ(options(dialog)->count(), 30);
-    confirm(dialog, 7, "a b");
-    EXPECT_EQ(rowTexts("列表框2"), QStringList{"AlwaysShowName: a b"});
+    EXPECT_EQ(testsupport::offeredRows(options(dialog)).size(), 30);
+    confirm(dialog, 7, QStringLiteral("是"));
+    EXPECT_EQ(rowTexts("列表框2"), QStringList{"AlwaysShowName: true"});
+}
+
+// A value is checked by its option's kind, the field named; a yes/no option is a 是/否 choice.
+TEST_F(MobOptionDialogTest, ValuesAreCheckedByTheirKind) {
+    openMainWindow();
+    QWidget *dialog = openFor(zombie);
+    ASSERT_NE(dialog, nullptr);
+    confirm(dialog, 16, QStringLiteral("快"));
+    confirm(dialog, 18, "2.5"); // NoDamageTicks
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("属性数值必须是数字！"));
+    EXPECT_EQ(messages[1].text, QStringLiteral("属性数值必须是整数！"));
+    EXPECT_TRUE(rowTexts("列表框2").isEmpty());
+
+    testsupport::chooseRow(options(dialog), 28); // ShowHealth
+    auto *values = testsupport::control<QComboBox>(dialog, "数值选择框");
+    EXPECT_TRUE(values->isVisible());
+    EXPECT_FALSE(testsupport::control<QLineEdit>(dialog, "编辑框1")->isVisible());
+    EXPECT_EQ(testsupport::offeredRows(values), (QStringList{"是", "否"}));
+    confirm(dialog, 28, QStringLiteral("否"));
+    confirm(dialog, 16, QStringLiteral("０.３"));
+    EXPECT_EQ(rowTexts("列表框2"), (QStringList{"ShowHealth: false", "MovementSpeed: 0.3"}));
 }
 
 } // namespace

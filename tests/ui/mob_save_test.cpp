@@ -30,7 +30,7 @@ class MobSaveTest : public GuiTest {
         type("怪物血量框", "20");
         type("怪物伤害框", "0");
     }
-    QString mobsFolder() const { return QDir::toNativeSeparators(workPath("MythicMobs/mobs")); }
+    QString mobsFolder() const { return QDir::toNativeSeparators(workPath("MythicMobs/Mobs")); }
     QString confirmation() const {
         return QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!").arg(mobsFolder());
     }
@@ -40,20 +40,20 @@ class MobSaveTest : public GuiTest {
         EXPECT_TRUE(messages[0].text.contains(part)) << messages[0].text.toStdString();
     }
     QStringList filesInMobs() const {
-        return QDir(workPath("MythicMobs/mobs")).entryList(QDir::Files | QDir::Hidden);
+        return QDir(workPath("MythicMobs/Mobs")).entryList(QDir::Files | QDir::Hidden);
     }
 };
 
 TEST_F(MobSaveTest, SmallestSheetTypedByHandGivesTheExactFile) {
     fillDummy();
     click("超级按钮13");
-    EXPECT_EQ(readFile("MythicMobs/mobs/Dummy.yml"), dummyFile);
+    EXPECT_EQ(readFile("MythicMobs/Mobs/Dummy.yml"), dummyFile);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, confirmation());
     EXPECT_FALSE(messages[0].warning);
 
     click("超级按钮13"); // a second save replaces the file whole
-    EXPECT_EQ(readFile("MythicMobs/mobs/Dummy.yml"), dummyFile);
+    EXPECT_EQ(readFile("MythicMobs/Mobs/Dummy.yml"), dummyFile);
     EXPECT_EQ(filesInMobs(), QStringList{"Dummy.yml"});
 }
 
@@ -71,15 +71,15 @@ TEST_F(MobSaveTest, IdentifierWithSpaceAndSubfolder) {
     type("怪物编号框", "My Mob");
     click("超级按钮13");
     expectOneWarningContaining(QStringLiteral("怪物编号“My Mob”不能含有空格"));
-    EXPECT_FALSE(QFile::exists(workPath("MythicMobs/mobs/My Mob.yml")));
+    EXPECT_FALSE(QFile::exists(workPath("MythicMobs/Mobs/My Mob.yml")));
 
-    ASSERT_TRUE(QDir(workPath("MythicMobs/mobs")).mkdir("a"));
+    ASSERT_TRUE(QDir(workPath("MythicMobs/Mobs")).mkdir("a"));
     for (const char *identifier : {"a\\b", "a/c"}) {
         type("怪物编号框", identifier);
         click("超级按钮13");
     }
-    EXPECT_TRUE(readFile("MythicMobs/mobs/a/b.yml").startsWith("a\\b:\r\n"));
-    EXPECT_TRUE(readFile("MythicMobs/mobs/a/c.yml").startsWith("a/c:\r\n"));
+    EXPECT_TRUE(readFile("MythicMobs/Mobs/a/b.yml").startsWith("a\\b:\r\n"));
+    EXPECT_TRUE(readFile("MythicMobs/Mobs/a/c.yml").startsWith("a/c:\r\n"));
 }
 
 TEST_F(MobSaveTest, IdentifiersLeavingTheFolderAreRefused) {
@@ -97,7 +97,7 @@ TEST_F(MobSaveTest, IdentifiersLeavingTheFolderAreRefused) {
 
 TEST_F(MobSaveTest, FailedWriteIsReportedWithoutConfirmation) {
     fillDummy();
-    ASSERT_TRUE(QDir(workPath("MythicMobs/mobs")).removeRecursively());
+    ASSERT_TRUE(QDir(workPath("MythicMobs/Mobs")).removeRecursively());
     click("超级按钮13");
     expectOneWarningContaining(QStringLiteral("Dummy.yml"));
     EXPECT_TRUE(messages[0].text.contains(QStringLiteral("不存在")));
@@ -116,7 +116,7 @@ TEST_F(MobSaveTest, CharactersOutsideGbkAreRefusedAndTheOldFileStays) {
     find<QLineEdit>("怪物名称框")->setText(QStringLiteral("木桩😀"));
     click("超级按钮13");
     expectOneWarningContaining(QStringLiteral("怪物名称中的字符“😀”"));
-    EXPECT_EQ(readFile("MythicMobs/mobs/Dummy.yml"), dummyFile);
+    EXPECT_EQ(readFile("MythicMobs/Mobs/Dummy.yml"), dummyFile);
     EXPECT_EQ(filesInMobs(), QStringList{"Dummy.yml"});
 
     messages.clear();
@@ -131,7 +131,7 @@ TEST_F(MobSaveTest, CharactersOutsideGbkAreRefusedAndTheOldFileStays) {
 
 TEST_F(MobSaveTest, ReadOnlyFileIsNotReplaced) {
     fillDummy();
-    QFile old(workPath("MythicMobs/mobs/Dummy.yml"));
+    QFile old(workPath("MythicMobs/Mobs/Dummy.yml"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     const QByteArray oldFile = "Dummy:\r\n  Health: 1\r\n";
     old.write(oldFile);
@@ -139,7 +139,7 @@ TEST_F(MobSaveTest, ReadOnlyFileIsNotReplaced) {
     ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadUser));
     click("超级按钮13");
     expectOneWarningContaining(QStringLiteral("只读"));
-    EXPECT_EQ(readFile("MythicMobs/mobs/Dummy.yml"), oldFile);
+    EXPECT_EQ(readFile("MythicMobs/Mobs/Dummy.yml"), oldFile);
 }
 
 TEST_F(MobSaveTest, PreviewShowsTheTextAndNothingIsReadBack) {
@@ -155,13 +155,13 @@ TEST_F(MobSaveTest, PreviewShowsTheTextAndNothingIsReadBack) {
                   .toUtf8());
     QTest::keyClicks(box, "typed");
     EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(QDir(workPath("MythicMobs/mobs")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(workPath("MythicMobs/Mobs")).entryList(QDir::Files).isEmpty());
     preview->close();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     click("超级按钮13");
-    EXPECT_EQ(readFile("MythicMobs/mobs/Dummy.yml"), dummyFile);
+    EXPECT_EQ(readFile("MythicMobs/Mobs/Dummy.yml"), dummyFile);
 }
 
 TEST_F(MobSaveTest, PreviewAfterFailedGenerationOpensNothing) {

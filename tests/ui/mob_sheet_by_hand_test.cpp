@@ -70,7 +70,7 @@ TEST_F(GuiTest, SkeletonKingByHandGivesTheExactFile) {
                                 "  AITargetSelectors:\r\n"
                                 "  - 1 players\r\n"
                                 "  - 0 clear\r\n";
-    EXPECT_EQ(readFile("MythicMobs/mobs/SkeletonKing.yml"), expected);
+    EXPECT_EQ(readFile("MythicMobs/Mobs/SkeletonKing.yml"), expected);
 }
 
 } // namespace

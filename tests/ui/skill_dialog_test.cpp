@@ -275,7 +275,7 @@ TEST_F(SkillDialogTest, BossSkillsAreSavedAndTheServerReadsThemBack) {
     EXPECT_TRUE(messages.empty());
     dialog->close();
     click("超级按钮13");
-    const QByteArray file = readFile("MythicMobs/mobs/Boss.yml");
+    const QByteArray file = readFile("MythicMobs/Mobs/Boss.yml");
     ASSERT_FALSE(file.isEmpty());
     EXPECT_TRUE(
         file.contains(QByteArray("\r\n\r\n  Skills:\r\n  - ") + skills[0].second.c_str() + "\r\n"));

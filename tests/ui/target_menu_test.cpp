@@ -7,21 +7,30 @@
 #include <QMenuBar>
 #include <QSettings>
 
+#include "storage/settings.h"
 #include "ui_fixture.h"
+#include "vocabulary/profile.h"
 
 // The target server: chosen in the 设置 menu, remembered, shown, and used by both windows.
 namespace {
 
 class TargetMenuTest : public testsupport::GuiTest {
   protected:
-    QList<QAction *> targetActions() {
+    QMenu *settingsMenu() {
         QMenuBar *bar = mainWindow()->findChild<QMenuBar *>();
         EXPECT_NE(bar, nullptr);
         for (QAction *menu : bar->actions())
             if (menu->text() == QStringLiteral("设置(&S)"))
-                return menu->menu()->actions();
+                return menu->menu();
         ADD_FAILURE() << "no 设置 menu";
-        return {};
+        return nullptr;
+    }
+    // The two plugin generations, at the top of the menu.
+    QList<QAction *> targetActions() { return settingsMenu()->actions().mid(0, 2); }
+    QList<QAction *> releaseActions() {
+        auto *releases = mainWindow()->findChild<QMenu *>(QStringLiteral("版本菜单"));
+        EXPECT_NE(releases, nullptr);
+        return releases->actions();
     }
     QString status() { return find<QLabel>("输出状态标签")->text(); }
     void fillDummy(const QString &name) {
@@ -43,26 +52,49 @@ TEST_F(TargetMenuTest, ChosenInTheMenuRememberedAndShown) {
     EXPECT_EQ(actions[1]->text(), QStringLiteral("MythicMobs 5（UTF-8）"));
     EXPECT_TRUE(actions[0]->isChecked());
     EXPECT_FALSE(actions[1]->isChecked());
-    EXPECT_TRUE(status().endsWith(QStringLiteral("目标：MythicMobs 4（GBK）")))
+    QStringList releases;
+    for (const QAction *release : releaseActions())
+        releases << release->text() + (release->isChecked() ? "*" : "");
+    const QString newest =
+        QStringLiteral("Minecraft ") +
+        QString::fromStdString(vocabulary::versionText(vocabulary::newestRelease()));
+    EXPECT_EQ(releases,
+              (QStringList{"Minecraft 1.12.2*", "Minecraft 1.16.5", "Minecraft 1.20.4", newest}));
+    EXPECT_TRUE(status().endsWith(QStringLiteral("目标：MythicMobs 4 · 1.12.2（GBK）")))
         << status().toStdString();
 
+    // MythicMobs 5 never ran on 1.12: the release follows to the newest.
     actions[1]->trigger();
     EXPECT_TRUE(actions[1]->isChecked());
     EXPECT_FALSE(actions[0]->isChecked());
-    EXPECT_TRUE(status().endsWith(QStringLiteral("目标：MythicMobs 5（UTF-8）")))
+    EXPECT_TRUE(status().endsWith(
+        QStringLiteral("目标：MythicMobs 5 · %1（UTF-8）")
+            .arg(QString::fromStdString(vocabulary::versionText(vocabulary::newestRelease())))))
         << status().toStdString();
     EXPECT_EQ(QSettings().value("output/target").toString(), QStringLiteral("mm5"));
+    releaseActions().at(2)->trigger();
+    EXPECT_EQ(QSettings().value("output/minecraft").toString(), QStringLiteral("1.20.4"));
+    EXPECT_TRUE(status().endsWith(QStringLiteral("目标：MythicMobs 5 · 1.20.4（UTF-8）")));
 
     ui::MainWindow next; // the next start
-    QMenuBar *nextBar = next.findChild<QMenuBar *>();
-    for (QAction *menu : nextBar->actions()) {
-        if (menu->text() == QStringLiteral("设置(&S)")) {
-            EXPECT_TRUE(menu->menu()->actions().at(1)->isChecked());
-        }
-    }
+    const auto *nextReleases = next.findChild<QMenu *>(QStringLiteral("版本菜单"));
+    ASSERT_NE(nextReleases, nullptr);
+    EXPECT_TRUE(nextReleases->actions().at(2)->isChecked());
 
     actions[0]->trigger();
     EXPECT_EQ(QSettings().value("output/target").toString(), QStringLiteral("mm4"));
+    EXPECT_EQ(QSettings().value("output/minecraft").toString(), QStringLiteral("1.12.2"));
+}
+
+// Settings of earlier versions hold the target alone: it stands for its usual release, and the
+// other helpers that read the target keep finding it.
+TEST_F(TargetMenuTest, SettingsOfEarlierVersionsKeepTheirTarget) {
+    QSettings().setValue("output/target", "mm5");
+    openMainWindow();
+    EXPECT_TRUE(targetActions().at(1)->isChecked());
+    EXPECT_TRUE(releaseActions().back()->isChecked());
+    EXPECT_EQ(storage::loadTarget(), core::TargetServer::Mm5);
+    EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(TargetMenuTest, MythicMobs5SavesUtf8AndAnEmoji) {
@@ -78,7 +110,7 @@ TEST_F(TargetMenuTest, MythicMobs5SavesUtf8AndAnEmoji) {
     click("超级按钮13");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_FALSE(messages[0].warning) << messages[0].text.toStdString();
-    EXPECT_EQ(readFile("MythicMobs/mobs/Dummy.yml"),
+    EXPECT_EQ(readFile("MythicMobs/Mobs/Dummy.yml"),
               QStringLiteral("Dummy:\r\n  Type: ARMOR_STAND\r\n  Display: '木桩😀'\r\n"
                              "  Health: 20\r\n  Damage: 0\r\n  Drops:\r\n  Options:\r\n\r\n\r\n")
                   .toUtf8());
@@ -93,9 +125,8 @@ TEST_F(TargetMenuTest, MythicMobs5SavesUtf8AndAnEmoji) {
     clickIn(item, "超级按钮13");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_FALSE(messages[0].warning) << messages[0].text.toStdString();
-    EXPECT_EQ(
-        readFile("MythicMobs/Items/Gem.yml"),
-        QStringLiteral("Gem:\r\n  Id: \r\n  Data: \r\n  Display: 宝石💎\r\n\r\n\r\n").toUtf8());
+    EXPECT_EQ(readFile("MythicMobs/Items/Gem.yml"),
+              QStringLiteral("Gem:\r\n  Id: \r\n  Display: 宝石💎\r\n\r\n\r\n").toUtf8());
 }
 
 TEST_F(TargetMenuTest, LoneSurrogateIsRefusedOnBothTargetsNamingTheField) {
@@ -111,7 +142,7 @@ TEST_F(TargetMenuTest, LoneSurrogateIsRefusedOnBothTargetsNamingTheField) {
         EXPECT_TRUE(messages[0].warning);
         EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("怪物名称“木桩\\x")))
             << messages[0].text.toStdString();
-        EXPECT_FALSE(QFile::exists(workPath("MythicMobs/mobs/Dummy.yml")));
+        EXPECT_FALSE(QFile::exists(workPath("MythicMobs/Mobs/Dummy.yml")));
     }
 }
 

@@ -51,6 +51,11 @@ void GuiTest::SetUp() {
         saveAnswers.pop_front();
         return answer;
     });
+    // Nothing asks which server at a test's start: the program asks from main().
+    ui::setChoiceQuestionSink([](const QString &text, const QStringList &) -> std::optional<int> {
+        ADD_FAILURE() << "unexpected choice: " << text.toStdString();
+        return std::nullopt;
+    });
     ui::setTextQuestionSink([this](const QString &label) -> std::optional<QString> {
         textQuestions.push_back(label);
         if (textAnswers.empty()) {
@@ -74,6 +79,7 @@ void GuiTest::TearDown() {
     ui::setQuestionSink({});
     ui::setSaveQuestionSink({});
     ui::setTextQuestionSink({});
+    ui::setChoiceQuestionSink({});
     EXPECT_TRUE(answers.empty()) << "answers left for questions never asked";
     EXPECT_TRUE(textAnswers.empty()) << "texts left for questions never asked";
     EXPECT_TRUE(saveAnswers.empty()) << "answers left for questions whether to save never asked";
@@ -135,11 +141,23 @@ void expectControlsFit(const QWidget *window) {
                                  ->subControlRect(QStyle::CC_ComboBox, &option,
                                                   QStyle::SC_ComboBoxEditField, combo)
                                  .width();
+            // A greyed row is never chosen, so it never stands in the field; the open list is
+            // as wide as its rows.
             for (int row = 0; row < combo->count(); ++row)
-                EXPECT_LE(metrics.horizontalAdvance(combo->itemText(row)), room)
-                    << where << " row " << row;
+                if (ui::comboRowEnabled(combo, row)) {
+                    EXPECT_LE(metrics.horizontalAdvance(combo->itemText(row)), room)
+                        << where << " row " << row;
+                }
         }
     }
+}
+
+QStringList offeredRows(const QComboBox *combo) {
+    QStringList rows;
+    for (int row = 0; row < combo->count(); ++row)
+        if (ui::comboRowEnabled(combo, row))
+            rows << combo->itemText(row);
+    return rows;
 }
 
 QWidget *shownWindow(const char *name) {

@@ -47,6 +47,9 @@ void chooseRow(QComboBox *combo, int row);
 // row of a drop-down list is wider than the room its control gives it.
 void expectControlsFit(const QWidget *window);
 
+// The rows of a drop-down list that can be chosen: the greyed ones left out.
+QStringList offeredRows(const QComboBox *combo);
+
 // The shown window of that object name, or nothing; for windows without a parent widget, such
 // as ItemWindow.
 QWidget *shownWindow(const char *name);

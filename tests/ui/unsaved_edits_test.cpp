@@ -47,7 +47,7 @@ TEST_F(UnsavedEditsTest, ANewMobIsAskedAboutOnClosing) {
     // 保存 writes the file where 生成配置 does, then the window goes.
     saveAnswers = {SaveAnswer::Save};
     EXPECT_TRUE(window.close());
-    EXPECT_TRUE(QFileInfo(workPath("MythicMobs/mobs/King.yml")).isFile());
+    EXPECT_TRUE(QFileInfo(workPath("MythicMobs/Mobs/King.yml")).isFile());
     EXPECT_EQ(saveQuestions.size(), 2u);
 }
 

@@ -118,7 +118,7 @@ bool sameTree(const testsupport::ServerTree &a, const testsupport::ServerTree &b
 core::yaml::EntryEdits editsOf(Kind kind, const core::yaml::Entry &entry, bool edited,
                                core::TargetServer target, std::string &key) {
     if (kind == Kind::Mob) {
-        mob::MobEntry read = mob::readMobEntry(entry);
+        mob::MobEntry read = mob::readMobEntry(entry, target);
         key = "health";
         if (edited) {
             const bool whole = !read.sheet.health.empty() &&

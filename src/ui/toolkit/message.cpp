@@ -32,6 +32,11 @@ TextQuestionSink &textQuestionSink() {
     return sink;
 }
 
+ChoiceQuestionSink &choiceQuestionSink() {
+    static ChoiceQuestionSink sink;
+    return sink;
+}
+
 QString shown(const QString &text) {
     return storage::cutInTheMiddle(text, messageTextLimit);
 }
@@ -111,6 +116,30 @@ std::optional<QString> askText(const QString &title, const QString &label, const
 
 void setTextQuestionSink(TextQuestionSink sink) {
     textQuestionSink() = std::move(sink);
+}
+
+std::optional<int> askChoice(const QString &title, const QString &text, const QStringList &choices,
+                             int preselected) {
+    const QString cut = shown(text);
+    if (const ChoiceQuestionSink &sink = choiceQuestionSink())
+        return sink(cut, choices);
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(cut);
+    dialog.setComboBoxItems(choices);
+    dialog.setComboBoxEditable(false);
+    if (preselected >= 0 && preselected < choices.size())
+        dialog.setTextValue(choices[preselected]);
+    dialog.setOkButtonText(QStringLiteral("确定"));
+    dialog.setCancelButtonText(QStringLiteral("取消"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const qsizetype chosen = choices.indexOf(dialog.textValue());
+    return chosen < 0 ? std::nullopt : std::optional<int>(static_cast<int>(chosen));
+}
+
+void setChoiceQuestionSink(ChoiceQuestionSink sink) {
+    choiceQuestionSink() = std::move(sink);
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 namespace ui {
 
@@ -46,5 +47,15 @@ std::optional<QString> askText(const QString &title, const QString &label, const
 // Tests answer it through a sink too; an empty one restores the box.
 using TextQuestionSink = std::function<std::optional<QString>(const QString &label)>;
 void setTextQuestionSink(TextQuestionSink sink);
+
+// One of several choices, from a drop-down list under the text, the preselected one shown first;
+// nothing when the user cancels.
+std::optional<int> askChoice(const QString &title, const QString &text, const QStringList &choices,
+                             int preselected);
+
+// Tests answer it through a sink too; an empty one restores the box.
+using ChoiceQuestionSink =
+    std::function<std::optional<int>(const QString &text, const QStringList &choices)>;
+void setChoiceQuestionSink(ChoiceQuestionSink sink);
 
 } // namespace ui

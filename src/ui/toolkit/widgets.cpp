@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/toolkit/widgets.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QGroupBox>
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardItemModel>
+#include <QStringListModel>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -24,8 +27,10 @@ namespace ui {
 namespace {
 
 constexpr int tagRole = Qt::UserRole;
-constexpr int heldTextRole = Qt::UserRole + 1; // only on rows that show another text
-constexpr int fileKeyRole = Qt::UserRole + 2;  // only on drop-down rows added with their key
+constexpr int heldTextRole = Qt::UserRole + 1;   // only on rows that show another text
+constexpr int fileKeyRole = Qt::UserRole + 2;    // only on drop-down rows added with their key
+constexpr int otherNamesRole = Qt::UserRole + 3; // names of the row's term the filter finds too
+constexpr int filterRole = Qt::UserRole + 4;     // what the filter matches against
 
 // What the filter of a drop-down list matches and offers: the caption, followed by the key of
 // the file when the row has one.
@@ -33,11 +38,19 @@ class FilterTextModel : public QIdentityProxyModel {
   public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex &index, int role) const override {
-        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (role == Qt::DisplayRole || role == Qt::EditRole || role == filterRole) {
             const QVariant key = QIdentityProxyModel::data(index, fileKeyRole);
-            if (key.isValid())
-                return QStringLiteral("%1 (%2)").arg(
-                    QIdentityProxyModel::data(index, Qt::DisplayRole).toString(), key.toString());
+            QString shown = QIdentityProxyModel::data(index, Qt::DisplayRole).toString();
+            // A caption that shows its key already gets it once.
+            const QString withKey = QStringLiteral(" (%1)").arg(key.toString());
+            if (key.isValid() && !shown.contains(withKey))
+                shown += withKey;
+            // The other names are found, not shown.
+            if (role == filterRole)
+                shown += QLatin1Char(' ') + QIdentityProxyModel::data(index, otherNamesRole)
+                                                .toStringList()
+                                                .join(QLatin1Char(' '));
+            return shown;
         }
         return QIdentityProxyModel::data(index, role);
     }
@@ -221,12 +234,36 @@ void comboAddRow(QComboBox *combo, const QString &text, const QIcon &icon) {
     combo->setCurrentIndex(selected);
 }
 
-void comboAddKeyedRow(QComboBox *combo, const QString &caption, std::string_view key) {
+void comboAddKeyedRow(QComboBox *combo, const QString &caption, std::string_view key,
+                      const QStringList &otherNames) {
     comboAddRow(combo, caption);
+    if (!otherNames.isEmpty())
+        combo->setItemData(combo->count() - 1, otherNames, otherNamesRole);
     QString word = toQString(key).trimmed().section(QLatin1Char(' '), 0, 0);
     if (word.endsWith(QLatin1Char(':')))
         word.chop(1);
     combo->setItemData(combo->count() - 1, word, fileKeyRole);
+}
+
+void comboAddGreyedRow(QComboBox *combo, const QString &caption, std::string_view key,
+                       const QStringList &otherNames) {
+    comboAddKeyedRow(combo, caption, key, otherNames);
+    if (auto *model = qobject_cast<QStandardItemModel *>(combo->model()))
+        model->item(combo->count() - 1)->setEnabled(false);
+}
+
+QString comboRowKey(const QComboBox *combo, int index) {
+    return index >= 0 && index < combo->count() ? combo->itemData(index, fileKeyRole).toString()
+                                                : QString();
+}
+
+bool comboRowEnabled(const QComboBox *combo, int index) {
+    const auto *model = qobject_cast<const QStandardItemModel *>(combo->model());
+    return index >= 0 && index < combo->count() && (!model || model->item(index)->isEnabled());
+}
+
+QString comboText(const QComboBox *combo) {
+    return combo->currentText();
 }
 
 int comboRowCount(const QComboBox *combo) {
@@ -247,6 +284,7 @@ void makeFilterable(QComboBox *combo) {
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setFilterMode(Qt::MatchContains);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionRole(filterRole);
     // Set on the field, not the box: the box would look the offered text, key and all, up
     // among its captions and find no row. The row comes from the offered one instead. The field
     // connects to the completer when it gains focus, so it writes the offered text in after
@@ -256,14 +294,34 @@ void makeFilterable(QComboBox *combo) {
                      [combo, completer, filterTexts](const QModelIndex &offered) {
                          const auto *offeredRows =
                              static_cast<const QAbstractProxyModel *>(completer->completionModel());
-                         combo->setCurrentIndex(
-                             filterTexts->mapToSource(offeredRows->mapToSource(offered)).row());
+                         const int row =
+                             filterTexts->mapToSource(offeredRows->mapToSource(offered)).row();
+                         // A greyed row only tells; it is never chosen.
+                         if (comboRowEnabled(combo, row))
+                             combo->setCurrentIndex(row);
                      });
     QObject::connect(
         completer, qOverload<const QString &>(&QCompleter::activated), combo,
         [combo] { combo->setEditText(combo->itemText(combo->currentIndex())); },
         Qt::QueuedConnection);
     combo->setCurrentIndex(selected);
+}
+
+void setCompletions(QLineEdit *edit, const QStringList &words) {
+    // Replacing it lets the old one go with its words.
+    if (QCompleter *old = edit->completer())
+        old->deleteLater();
+    if (words.isEmpty()) {
+        edit->setCompleter(nullptr);
+        return;
+    }
+    auto *completer = new QCompleter(new QStringListModel(words, edit), edit);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    edit->setCompleter(completer);
+    // The box may be narrower than the names; the offers are not cut.
+    completer->popup()->setMinimumWidth(240);
 }
 
 QIcon colourSwatch(const QColor &colour) {

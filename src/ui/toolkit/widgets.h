@@ -69,8 +69,19 @@ void comboAddRow(QComboBox *combo, const QString &text);
 void comboAddRow(QComboBox *combo, const QString &text, const QIcon &icon);
 // A row whose caption stands for a key of the file, which the filter of makeFilterable finds
 // and offers as well. The key may come as the file writes it (" meleeattack", "Age:",
-// "    Damage: "): its first word counts, without the colon.
-void comboAddKeyedRow(QComboBox *combo, const QString &caption, std::string_view key);
+// "    Damage: "): its first word counts, without the colon. The filter also finds the row by
+// the other names given, without showing them (the old and new names of one enchantment).
+void comboAddKeyedRow(QComboBox *combo, const QString &caption, std::string_view key,
+                      const QStringList &otherNames = {});
+// A row shown greyed, which cannot be chosen; its key is there for the filter and for code
+// that asks which term a typed text names.
+void comboAddGreyedRow(QComboBox *combo, const QString &caption, std::string_view key,
+                       const QStringList &otherNames = {});
+// The key a row was added with (its first word, without a colon); empty for none.
+QString comboRowKey(const QComboBox *combo, int index);
+bool comboRowEnabled(const QComboBox *combo, int index);
+// The text in the edit field of a drop-down list the user can type into, else the chosen row's.
+QString comboText(const QComboBox *combo);
 int comboRowCount(const QComboBox *combo);
 QString comboRowText(const QComboBox *combo, int index); // empty text out of range
 
@@ -78,6 +89,10 @@ QString comboRowText(const QComboBox *combo, int index); // empty text out of ra
 // text, in any case, drop down beneath the field, and the arrow keys and Enter choose one.
 // The arrow button still opens every row. Rows added with a key are found by it too.
 void makeFilterable(QComboBox *combo);
+
+// Offers the words that contain what is typed (in any case) beneath the edit box, as item names
+// are offered; an empty list offers none.
+void setCompletions(QLineEdit *edit, const QStringList &words);
 
 // A small square of the colour, outlined so that white shows too.
 QIcon colourSwatch(const QColor &colour);

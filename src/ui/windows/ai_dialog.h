@@ -2,39 +2,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string_view>
+#include <vector>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
 
-#include "mob/row_outcome.h"
+#include "vocabulary/ai_selectors.h"
+#include "vocabulary/profile.h"
+#include "vocabulary/shown_rows.h"
 
 namespace ui {
 
 struct AiDialogControls {
     QComboBox *goalBox;
+    QLabel *goalPriorityLabel;
     QLineEdit *goalPriorityEdit;
     QPushButton *goalAddButton;
     QComboBox *targetBox;
+    QLabel *targetPriorityLabel;
     QLineEdit *targetPriorityEdit;
     QPushButton *targetAddButton;
 };
 
-// Adds goal and target lines, each with its priority, to the AI list it is handed. It
-// stays open after each addition.
+// Adds goal and target lines to the AI list it is handed, each with its priority where the
+// profile's plugin takes one (MythicMobs 5 takes the order of the list instead). It stays open
+// after each addition.
 class AiDialog : public QWidget {
   public:
-    AiDialog(QWidget *owner, QListWidget *aiList);
+    AiDialog(QWidget *owner, const vocabulary::Profile &profile, QListWidget *aiList);
 
   private:
-    using ComposeLine = mob::RowOutcome (*)(int rowIndex, std::string_view priority);
-    // The goal and the target 添加 differ only in their controls and their keys.
-    void onAiLineAddClicked(const QComboBox *keys, const QLineEdit *priority, ComposeLine compose);
+    // The goal and the target 添加 differ only in their controls and their list.
+    void onAiLineAddClicked(vocabulary::AiList list, const QComboBox *keys,
+                            const QLineEdit *priority);
 
     AiDialogControls controls_;
+    vocabulary::Profile profile_;
+    std::vector<vocabulary::ShownRow> goals_, targets_;
     QListWidget *aiList_;
 };
 

@@ -7,11 +7,15 @@
 
 #include "item/banner_patterns.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/vocabulary_rows.h"
 
 namespace ui {
 
-BannerLayerDialog::BannerLayerDialog(QWidget *owner, QListWidget *layerList)
-    : QWidget(owner), layerList_(layerList) {
+BannerLayerDialog::BannerLayerDialog(QWidget *owner, const vocabulary::Profile &profile,
+                                     QListWidget *layerList)
+    : QWidget(owner), profile_(profile),
+      patterns_(vocabulary::shownRows(vocabulary::List::BannerPatterns, profile)),
+      layerList_(layerList) {
     setObjectName(QStringLiteral("BannerLayerDialog"));
     setUpWindow(this, bannerLayerDialogSpec);
     controls_ = buildControls<BannerLayerDialogControls>(this, bannerLayerDialogControls);
@@ -19,20 +23,28 @@ BannerLayerDialog::BannerLayerDialog(QWidget *owner, QListWidget *layerList)
     for (const item::DyeColour &dye : item::dyeColours)
         comboAddRow(c.colourBox, toQString(dye.caption),
                     colourSwatch(QColor(dye.swatch.red, dye.swatch.green, dye.swatch.blue)));
-    for (const item::BannerPattern &pattern : item::bannerPatterns)
-        comboAddRow(c.patternBox, toQString(std::string(pattern.caption) + " (" +
-                                            std::string(pattern.modernKey) + ")"));
+    // The key in the caption lets the user find a pattern by either name.
+    std::vector<vocabulary::ShownRow> shown = patterns_;
+    showKeysInCaptions(shown);
+    fillRows(c.patternBox, shown);
+    setSelectedIndex(c.patternBox, -1);
     makeFilterable(c.patternBox);
     connect(c.confirmButton, &QPushButton::clicked, this,
             &BannerLayerDialog::onLayerConfirmClicked);
 }
 
 void BannerLayerDialog::onLayerConfirmClicked() {
+    const vocabulary::ShownRow *pattern = chosenRow(controls_.patternBox, patterns_);
+    // A name typed that is no row is added as typed, and the user told so.
+    const std::string typed = pattern ? std::string() : chosenKey(controls_.patternBox);
     const std::optional<core::ListEntry> row = item::bannerLayerRow(
-        selectedIndex(controls_.colourBox), selectedIndex(controls_.patternBox));
-    if (row)
-        listAddRow(layerList_, toQString(row->text), row->tag,
-                   toQString(item::bannerLayerListText(*row)));
+        selectedIndex(controls_.colourBox), pattern ? std::string(pattern->key) : typed, profile_);
+    if (!row)
+        return;
+    listAddRow(layerList_, toQString(row->text), row->tag,
+               toQString(item::bannerLayerListText(*row)));
+    if (!typed.empty())
+        tellTypedName(QStringLiteral("图案样式"), typed, profile_);
 }
 
 } // namespace ui

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
 #include <QWidget>
 
 #include "ui/windows/item_layouts.h"
+#include "vocabulary/profile.h"
+#include "vocabulary/shown_rows.h"
 
 namespace ui {
 
@@ -12,12 +16,14 @@ namespace ui {
 // paints them in; stays open for further additions.
 class BannerLayerDialog : public QWidget {
   public:
-    BannerLayerDialog(QWidget *owner, QListWidget *layerList);
+    BannerLayerDialog(QWidget *owner, const vocabulary::Profile &profile, QListWidget *layerList);
 
   private:
     void onLayerConfirmClicked();
 
     BannerLayerDialogControls controls_;
+    vocabulary::Profile profile_;
+    std::vector<vocabulary::ShownRow> patterns_;
     QListWidget *layerList_;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/toolkit/outcome_message.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/toolkit/window_layout.h"
+#include "ui/windows/vocabulary_rows.h"
 
 namespace ui {
 namespace {
@@ -50,11 +51,24 @@ std::optional<std::size_t> chosenRow(const QComboBox *box) {
     return row < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(row));
 }
 
+// The list whose names a condition's parameter takes: the entity types of entitytype, the
+// effects of haspotioneffect, the item names of holding.
+std::optional<vocabulary::List> namesOf(const skill::Condition &condition,
+                                        const skill::Parameter &parameter) {
+    if (condition.key == "entitytype" && parameter.name == "type")
+        return vocabulary::List::EntityTypes;
+    if (condition.key == "haspotioneffect" && parameter.name == "type")
+        return vocabulary::List::PotionEffects;
+    if (condition.key == "holding" && parameter.name == "material")
+        return vocabulary::List::Materials;
+    return std::nullopt;
+}
+
 } // namespace
 
 ConditionDialog::ConditionDialog(QWidget *owner, QListWidget *conditionList,
-                                 std::optional<int> editedRow)
-    : QWidget(owner), conditionList_(conditionList), editedRow_(editedRow) {
+                                 std::optional<int> editedRow, const vocabulary::Profile &profile)
+    : QWidget(owner), conditionList_(conditionList), editedRow_(editedRow), profile_(profile) {
     setObjectName(QStringLiteral("ConditionDialog"));
     setUpWindow(this, conditionDialogSpec);
     controls_ = buildControls<Controls>(this, conditionDialogControls);
@@ -93,12 +107,16 @@ void ConditionDialog::onConditionChanged() {
     const int row = selectedIndex(controls_.conditionBox);
     if (row != shownCondition_.value_or(-2)) {
         shownCondition_ = row;
+        const skill::Condition *condition =
+            row >= 0 ? &skill::conditions[static_cast<std::size_t>(row)] : nullptr;
         const std::span<const skill::Parameter> parameters =
-            row >= 0 ? skill::conditions[static_cast<std::size_t>(row)].parameters
-                     : std::span<const skill::Parameter>();
+            condition ? condition->parameters : std::span<const skill::Parameter>();
         parameterFields_ = buildParameterFields(
             controls_.parameterBox, controls_.freeConditionEdit, QStringLiteral("参数框"),
             parameters, controls_.addButton, [this] { showComposedLine(); });
+        for (const ParameterField &field : parameterFields_)
+            if (const auto list = namesOf(*condition, parameters[field.index]); list && field.edit)
+                completeNames(field.edit, *list, profile_);
     }
     showComposedLine();
 }

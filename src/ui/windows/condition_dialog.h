@@ -17,6 +17,7 @@
 
 #include "skill/condition_line.h"
 #include "ui/windows/parameter_fields.h"
+#include "vocabulary/profile.h"
 
 namespace ui {
 
@@ -33,10 +34,12 @@ struct ConditionDialogControls {
 
 // Composes condition lines from the catalogue and appends them to the list it is handed, showing
 // the line as it will be written. It stays open after each addition; given a row of the list
-// (editedRow), it shows that row's line instead and closes once the row is changed.
+// (editedRow), it shows that row's line instead and closes once the row is changed. Fields that
+// take an entity type, a potion effect or an item name offer the profile's names.
 class ConditionDialog : public QWidget {
   public:
-    ConditionDialog(QWidget *owner, QListWidget *conditionList, std::optional<int> editedRow);
+    ConditionDialog(QWidget *owner, QListWidget *conditionList, std::optional<int> editedRow,
+                    const vocabulary::Profile &profile);
 
   private:
     void onConditionChanged();
@@ -49,6 +52,7 @@ class ConditionDialog : public QWidget {
     ConditionDialogControls controls_;
     QListWidget *conditionList_;
     std::optional<int> editedRow_;
+    vocabulary::Profile profile_;
     std::optional<int> shownCondition_;
     std::vector<ParameterField> parameterFields_;
 };

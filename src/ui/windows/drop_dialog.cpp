@@ -9,6 +9,7 @@
 #include "ui/toolkit/outcome_message.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/toolkit/window_layout.h"
+#include "ui/windows/vocabulary_rows.h"
 
 namespace ui {
 namespace {
@@ -57,7 +58,7 @@ DropDialog::DropDialog(QWidget *owner, QListWidget *dropList, DropDialogUse use)
     controls_ = buildControls<Controls>(this, dropDialogControls);
     const Controls &c = controls_;
     for (const droptable::DropType &type : droptable::dropTypes)
-        comboAddRow(c.typeBox, typeCaption(type, use_.target));
+        comboAddRow(c.typeBox, typeCaption(type, use_.profile.plugin));
     makeFilterable(c.typeBox);
     c.typeBox->lineEdit()->setPlaceholderText(QStringLiteral("输入中文或英文名筛选"));
     c.amountEdit->setPlaceholderText(QStringLiteral("如 1、1-3 或 1to3，留空为 1"));
@@ -101,6 +102,11 @@ void DropDialog::onTypeChanged() {
                                      : QStringLiteral("名称:"));
         c.nameEdit->setEnabled(named);
         c.nameEdit->setPlaceholderText(named ? QString() : QStringLiteral("此掉落类型无名称"));
+        // The first type, the vanilla item, is named by the release's item names.
+        if (row == 0)
+            completeNames(c.nameEdit, vocabulary::List::Materials, use_.profile);
+        else
+            setCompletions(c.nameEdit, {});
     }
     showComposedLine();
 }
@@ -141,7 +147,7 @@ void DropDialog::showComposedLine() {
         writeText(controls_.previewBox, QStringLiteral("请选择掉落类型或填写自定义掉落！"));
         return;
     }
-    const mob::RowOutcome outcome = droptable::composeDropLine(line, use_.target);
+    const mob::RowOutcome outcome = droptable::composeDropLine(line, use_.profile.plugin);
     const QString shown =
         outcome.row ? QStringLiteral("- ") + toQString(core::yamlScalar(outcome.row->text))
                     : QString::fromStdString(outcome.warning);
@@ -153,7 +159,7 @@ void DropDialog::onDropAddClicked() {
     if (!line.type && line.freeText.empty())
         return;
     const std::optional<core::ListEntry> row =
-        rowToPlace(droptable::composeDropLine(line, use_.target));
+        rowToPlace(droptable::composeDropLine(line, use_.profile.plugin));
     if (!row)
         return;
     if (!use_.editedRow) {

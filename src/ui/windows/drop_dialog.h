@@ -18,6 +18,7 @@
 #include "core/target_server.h"
 #include "droptable/drop_line.h"
 #include "ui/windows/parameter_fields.h"
+#include "vocabulary/profile.h"
 
 namespace ui {
 
@@ -35,7 +36,8 @@ struct DropDialogControls {
 
 // Where the dialog's drop lines go.
 struct DropDialogUse {
-    core::TargetServer target = core::TargetServer::Mm5;
+    // The server the lines are for; its release gives the item names offered.
+    vocabulary::Profile profile = core::TargetServer::Mm5;
     // The row of the list the dialog changes, once, instead of adding rows.
     std::optional<int> editedRow = {};
     // The drop tables of the folder, which tell a drop table's line from an item's.

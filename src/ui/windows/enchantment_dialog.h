@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
 #include <QWidget>
 
 #include "ui/windows/item_layouts.h"
+#include "vocabulary/profile.h"
+#include "vocabulary/shown_rows.h"
 
 namespace ui {
 
@@ -12,13 +16,16 @@ namespace ui {
 // modal: the item window stays usable beside it.
 class EnchantmentDialog : public QWidget {
   public:
-    EnchantmentDialog(QWidget *owner, QListWidget *enchantmentList);
+    EnchantmentDialog(QWidget *owner, const vocabulary::Profile &profile,
+                      QListWidget *enchantmentList);
 
   private:
     void onEnchantmentSelected();
     void onEnchantmentConfirmClicked();
 
     EnchantmentDialogControls controls_;
+    vocabulary::Profile profile_;
+    std::vector<vocabulary::ShownRow> rows_;
     QListWidget *enchantmentList_;
 };
 

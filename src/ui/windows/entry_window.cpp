@@ -300,7 +300,7 @@ void EntryWindow::openRowDialog(std::size_t field, std::optional<int> row) {
     QWidget *dialog = nullptr;
     switch (kind_.fields[field].kind) {
     case KeyKind::ConditionLines:
-        dialog = new ConditionDialog(this, list, row);
+        dialog = new ConditionDialog(this, list, row, shared_.profile());
         break;
     case KeyKind::SkillLines:
         dialog = new SkillDialog(this, list, {mob::SkillHolder::Metaskill, row});
@@ -308,7 +308,7 @@ void EntryWindow::openRowDialog(std::size_t field, std::optional<int> row) {
     case KeyKind::DropLines:
         dialog = new DropDialog(
             this, list,
-            {target(), row,
+            {shared_.profile(), row,
              storage::entryNames(shared_.output, folder::Kind::DropTable, target())});
         break;
     default:

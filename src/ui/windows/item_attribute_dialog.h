@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
 #include <QWidget>
 
 #include "ui/windows/item_layouts.h"
+#include "vocabulary/profile.h"
+#include "vocabulary/shown_rows.h"
 
 namespace ui {
 
@@ -12,12 +16,15 @@ namespace ui {
 // for further additions.
 class ItemAttributeDialog : public QWidget {
   public:
-    ItemAttributeDialog(QWidget *owner, QListWidget *attributeList);
+    ItemAttributeDialog(QWidget *owner, const vocabulary::Profile &profile,
+                        QListWidget *attributeList);
 
   private:
     void onAttributeConfirmClicked();
 
     ItemAttributeDialogControls controls_;
+    vocabulary::Profile profile_;
+    std::vector<vocabulary::ShownRow> rows_;
     QListWidget *attributeList_;
 };
 

@@ -130,6 +130,7 @@ struct ItemAttributeDialogControls {
     QComboBox *slotBox;
     QComboBox *typeBox;
     QLineEdit *valueEdit;
+    QComboBox *operationBox; // MythicMobs 5 only
     QLabel *statusLabel;
     QPushButton *confirmButton;
 };
@@ -143,8 +144,10 @@ inline constexpr std::array itemAttributeDialogControls =
         {ControlKind::ComboBox, "组合框1", "", 72, 40, 360, 20, nullptr,
          bind<&ItemAttributeDialogControls::typeBox>},
         {ControlKind::Label, "透明标签6", "属性数值:", 8, 72, 56, 16},
-        {ControlKind::LineEdit, "编辑框1", "", 72, 70, 360, 24, nullptr,
+        {ControlKind::LineEdit, "编辑框1", "", 72, 70, 232, 24, nullptr,
          bind<&ItemAttributeDialogControls::valueEdit>},
+        {ControlKind::ComboBox, "运算框", "", 312, 72, 120, 20, nullptr,
+         bind<&ItemAttributeDialogControls::operationBox>},
         {ControlKind::Label, "透明标签2", "", 8, 112, 352, 24, nullptr,
          bind<&ItemAttributeDialogControls::statusLabel>},
         {ControlKind::PushButton, "物品数据添加按钮", "确定", 376, 104, 56, 32, nullptr,

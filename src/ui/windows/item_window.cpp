@@ -14,6 +14,7 @@
 #include "ui/windows/item_attribute_dialog.h"
 #include "ui/windows/potion_effect_dialog.h"
 #include "ui/windows/preview_window.h"
+#include "ui/windows/vocabulary_rows.h"
 
 namespace ui {
 
@@ -97,7 +98,6 @@ void ItemWindow::onItemWindowCreated() {
          "物品代号：既是文件名（Sword 存为 Items/Sword.yml），也是配置中的物品名，"
          "用于给予物品，例如：Sword"},
         {c.materialEdit, "物品材质，写入 Id，例如：DIAMOND_SWORD"},
-        {c.dataValueEdit, "物品耐久（数据值），写入 Data，例如：0"},
         {c.displayNameEdit, "物品显示的名称，写入 Display，例如：&6烈焰之剑"},
         {c.descriptionBox, "物品描述，每行写入 Lore 的一行，例如：&7由火焰锻造"},
         {c.attributeList, "写入 Attributes 的行，例如：MovementSpeed: 0.1"},
@@ -111,29 +111,41 @@ void ItemWindow::onItemWindowCreated() {
     listClear(controls_.attributeList);
     listClear(controls_.potionEffectList);
     listClear(controls_.bannerLayerList);
+    fillVocabulary();
+}
+
+void ItemWindow::fillVocabulary() {
+    completeNames(controls_.materialEdit, vocabulary::List::Materials, profile());
+    setBalloonTip(controls_.dataValueEdit, QStringLiteral("物品耐久（数据值），写入 %1，例如：0")
+                                               .arg(toQString(item::dataKey(target()))));
 }
 
 core::TargetServer ItemWindow::target() const {
     return shared_.target;
 }
 
+vocabulary::Profile ItemWindow::profile() const {
+    return shared_.profile();
+}
+
 void ItemWindow::onAttributeAddClicked() {
-    openWindow(new ItemAttributeDialog(this, controls_.attributeList), true);
+    openWindow(new ItemAttributeDialog(this, profile(), controls_.attributeList), true);
 }
 
 void ItemWindow::onEnchantmentAddClicked() {
-    openOrRaise(enchantmentDialog_,
-                [this] { return new EnchantmentDialog(this, controls_.enchantmentList); });
+    openOrRaise(enchantmentDialog_, [this] {
+        return new EnchantmentDialog(this, profile(), controls_.enchantmentList);
+    });
 }
 
 void ItemWindow::onPotionEffectAddClicked() {
-    openWindow(new PotionEffectDialog(this, controls_.potionEffectList, potionColour_,
+    openWindow(new PotionEffectDialog(this, profile(), controls_.potionEffectList, potionColour_,
                                       [this] { showPotionColour(); }),
                true);
 }
 
 void ItemWindow::onBannerLayerAddClicked() {
-    openWindow(new BannerLayerDialog(this, controls_.bannerLayerList), true);
+    openWindow(new BannerLayerDialog(this, profile(), controls_.bannerLayerList), true);
 }
 
 void ItemWindow::onBannerLayersChanged() {

@@ -35,6 +35,8 @@ class ItemWindow : public QWidget {
     void openConfigFile(const QString &path);
     // Opens the named entry of an item file, without asking which.
     void openNamedEntry(const QString &path, const document::EntryName &entry);
+    // The completion and the tips that depend on the profile, for the profile now chosen.
+    void fillVocabulary();
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -72,8 +74,9 @@ class ItemWindow : public QWidget {
     // an opened entry; false when the user cancels or the save fails, so the caller stops.
     bool settleUnsavedEdits();
 
-    // The server generation the config is written for.
+    // The server generation the config is written for, and the release it runs.
     core::TargetServer target() const;
+    vocabulary::Profile profile() const;
 
     ItemWindowControls controls_;
     std::optional<item::RgbColour> potionColour_; // set through the potion effect dialog

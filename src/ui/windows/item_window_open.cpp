@@ -39,7 +39,7 @@ void ItemWindow::openNamedEntry(const QString &path, const document::EntryName &
 }
 
 void ItemWindow::holdEntry(OpenedEntry opened) {
-    item::ItemEntry entry = item::readItemEntry(opened.held(), target());
+    item::ItemEntry entry = item::readItemEntry(opened.held(), profile());
     writeItemSheet(entry.sheet);
     opened.others = std::move(entry.others);
     opened_ = std::move(opened);

@@ -15,6 +15,7 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/item_window.h"
 #include "ui/windows/preview_window.h"
+#include "ui/windows/vocabulary_rows.h"
 
 namespace ui {
 namespace {
@@ -24,7 +25,7 @@ const QString itemsFolder = QStringLiteral("Items");
 } // namespace
 
 bool ItemWindow::generateItemConfig(const item::ItemSheet &sheet) {
-    item::ItemGeneration generation = item::generateItemConfig(sheet, target());
+    item::ItemGeneration generation = item::generateItemConfig(sheet, profile());
     if (!generation.ready()) {
         showMessage(QString::fromStdString(generation.warning), true);
         return false;
@@ -54,6 +55,7 @@ void ItemWindow::onItemGenerateClicked() {
     if (!saveNewEntry(toQString(sheet.identifier), sheet.identifier, shared_.itemConfigText, sheet,
                       false))
         return;
+    showSaveNotes(item::itemSheetNotes(sheet, profile()));
     showMessage(QStringLiteral("物品配置已经生成到(%1)文件中，请注意查看!")
                     .arg(storage::configFolderPath(shared_.output, itemsFolder)),
                 false);
@@ -84,11 +86,12 @@ void ItemWindow::saveOpenedEntry(const item::ItemSheet &sheet) {
         if (changedOnDisk) {
             if (!askQuestion(changedOnDiskQuestion(QStringLiteral("物品"), *opened_)))
                 return std::nullopt;
-            wanted = item::mergedItemSheet(item::readItemEntry(opened_->held(), target()).sheet,
-                                           sheet, item::readItemEntry(entry, target()).sheet);
+            wanted = item::mergedItemSheet(item::readItemEntry(opened_->held(), profile()).sheet,
+                                           sheet, item::readItemEntry(entry, profile()).sheet);
         }
-        return item::itemEntryEdits(entry, wanted, target());
+        return item::itemEntryEdits(entry, wanted, profile());
     };
+    const std::vector<std::string> notes = item::itemSheetNotes(sheet, profile(), &savedSheet_);
     const storage::SaveOutcome outcome = storage::saveOpenedEntry(
         opened_->file, opened_->entry, editsFor, item::itemSheetTexts(sheet));
     if (outcome.refusal) {
@@ -104,13 +107,14 @@ void ItemWindow::saveOpenedEntry(const item::ItemSheet &sheet) {
                     false);
         return;
     }
+    showSaveNotes(notes);
     showMessage(QStringLiteral("物品配置已经保存到(%1)文件中，请注意查看!").arg(opened_->file.path),
                 false);
 }
 
 std::optional<std::string> ItemWindow::savedEntryText(const item::ItemSheet &sheet) {
     const core::yaml::Entry entry = opened_->held();
-    const core::yaml::EntryEdits edits = item::itemEntryEdits(entry, sheet, target());
+    const core::yaml::EntryEdits edits = item::itemEntryEdits(entry, sheet, profile());
     if (!edits.ready()) {
         showMessage(toQString(edits.warning), true);
         return std::nullopt;

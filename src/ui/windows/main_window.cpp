@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 
 #include "mob/drop_types.h"
-#include "mob/entity_types.h"
 #include "mob/mob_config.h"
 #include "storage/files.h"
 #include "storage/folder_names.h"
@@ -20,6 +19,7 @@
 #include "ui/windows/preview_window.h"
 #include "ui/windows/reference_windows.h"
 #include "ui/windows/skill_dialog.h"
+#include "ui/windows/vocabulary_rows.h"
 
 namespace ui {
 
@@ -29,10 +29,13 @@ MainWindow::MainWindow() {
     controls_ = buildControls<MainWindowControls>(this, mainWindowControls);
     const MainWindowControls &c = controls_;
 
-    for (const mob::EntityType &type : mob::entityTypes)
-        comboAddKeyedRow(c.entityTypeBox, toQString(type.caption), type.key);
-    setSelectedIndex(c.entityTypeBox, 0);
-    makeFilterable(c.entityTypeBox); // 53 types: typing narrows them
+    // Until a profile is stored the editor writes as it always did, for MythicMobs 4 on 1.12.
+    const vocabulary::Profile profile =
+        storage::loadProfile().value_or(vocabulary::Profile(storage::loadTarget()));
+    texts_.target = profile.plugin;
+    texts_.game = profile.game;
+    fillVocabulary();
+    makeFilterable(c.entityTypeBox); // a hundred types: typing narrows them
     for (const mob::DropType &type : mob::dropTypes)
         comboAddRow(c.dropTypeBox, toQString(type.caption));
 
@@ -66,7 +69,6 @@ MainWindow::MainWindow() {
     bindDeleteRow(c.skillDeleteButton, c.skillList);
     bindClearList(c.skillClearButton, c.skillList);
 
-    texts_.target = storage::loadTarget();
     texts_.output = storage::loadOutputFolder();
     buildMenus();
     onMainWindowCreated();
@@ -82,6 +84,7 @@ MainWindow::MainWindow() {
           c.offHandEdit, c.helmetEdit, c.chestplateEdit, c.leggingsEdit, c.bootsEdit})
         connect(field, &QLineEdit::textChanged, &titleTimer_, changed);
     connect(c.entityTypeBox, &QComboBox::currentIndexChanged, &titleTimer_, changed);
+    connect(c.entityTypeBox, &QComboBox::editTextChanged, &titleTimer_, changed);
     for (QListWidget *list : sheetLists())
         onRowsChanged(list, &titleTimer_, changed);
     refreshTitle();
@@ -153,13 +156,17 @@ void MainWindow::onKillMessageAddClicked() {
 }
 
 void MainWindow::onOptionAddClicked() {
-    const QString entity =
-        comboRowText(controls_.entityTypeBox, selectedIndex(controls_.entityTypeBox));
-    openWindow(new MobOptionDialog(this, entity, controls_.optionList), true);
+    QComboBox *entityTypes = controls_.entityTypeBox;
+    const int row = selectedIndex(entityTypes);
+    const QString caption =
+        row >= 0 ? comboRowText(entityTypes, row) : comboText(entityTypes).trimmed();
+    openWindow(new MobOptionDialog(this, caption, chosenKey(entityTypes), texts_.profile(),
+                                   controls_.optionList),
+               true);
 }
 
 void MainWindow::onAiAddClicked() {
-    openWindow(new AiDialog(this, controls_.aiList), true);
+    openWindow(new AiDialog(this, texts_.profile(), controls_.aiList), true);
 }
 
 void MainWindow::onSkillAddClicked() {
@@ -201,7 +208,7 @@ mob::MobSheet MainWindow::readMobSheet() const {
     const MainWindowControls &c = controls_;
     mob::MobSheet sheet;
     sheet.identifier = text(c.identifierEdit);
-    sheet.entityType = selectedIndex(c.entityTypeBox);
+    sheet.entityType = chosenKey(c.entityTypeBox);
     sheet.displayName = text(c.displayNameEdit);
     sheet.health = text(c.healthEdit);
     sheet.damage = text(c.damageEdit);

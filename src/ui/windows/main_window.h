@@ -35,6 +35,9 @@ class MainWindow : public QWidget {
     // Opens a mob file: one entry at once, one of several as the user picks it. The sheet then
     // saves back into that file (in main_window_open.cpp).
     void openConfigFile(const QString &path);
+    // At the first start, when no server profile is stored: the one the MythicMobs folder's
+    // server tells, or the one the user chooses (in main_window_profile.cpp).
+    void askServerOnFirstStart();
     // The window that edits entries of the kind (skills, drop tables, random spawns), opened or
     // brought to the front; none for mobs and items, which this window and ItemWindow edit.
     EntryWindow *entryWindow(folder::Kind kind);
@@ -100,12 +103,24 @@ class MainWindow : public QWidget {
     void onChooseFolderChosen();
     void onOpenOutputFolderChosen();
     void onSaveAsChosen(); // in main_window_save.cpp
-    void onTargetChosen(core::TargetServer target);
     void showOutputStatus();
     // In main_window_folder.cpp: the folder browser, opened beside this window.
     void onFolderBrowserChosen();
     // The folder browser reads the folder anew after the folder or the target changed.
     void reloadFolderBrowser();
+
+    // In main_window_profile.cpp.
+    void buildSettingsMenu();
+    void onTargetChosen(core::TargetServer target);
+    void onReleaseChosen(vocabulary::GameVersion release);
+    void onDetectServerChosen();
+    // Tells what the folder's server is and offers its profile; true when one was taken.
+    bool offerDetectedServer(const QString &folder, bool tellNothingFound);
+    void useProfile(const vocabulary::Profile &profile);
+    void showProfileChecks();
+    // The lists and completions that depend on the profile, filled anew; the entity row chosen
+    // stays chosen (in its spelling of the profile).
+    void fillVocabulary();
 
     // The lists that carry the sheet, in the order they are cleared.
     std::array<QListWidget *, 5> sheetLists() const;
@@ -116,6 +131,7 @@ class MainWindow : public QWidget {
         QMenuBar *bar = nullptr;
         QLabel *status = nullptr;             // target server (and folder) beside the menus
         std::vector<QAction *> targetActions; // in the order of the 设置 menu
+        QMenu *releases = nullptr;            // the Minecraft releases to choose from
     } menus_;
     SharedTexts texts_;
     // The entry of a file the sheet edits, which 生成配置 writes back into in place.

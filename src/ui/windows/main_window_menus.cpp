@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -33,20 +32,14 @@ constexpr int menuBarHeight = 24;
 // What the three menus' titles take at the bar's left.
 constexpr int menusWidth = 200;
 
-struct TargetEntry {
-    core::TargetServer target;
-    const char *caption;
-};
-constexpr std::array<TargetEntry, 2> targetEntries = {{
-    {core::TargetServer::Mm4, "MythicMobs 4（GBK）"},
-    {core::TargetServer::Mm5, "MythicMobs 5（UTF-8）"},
-}};
-
-QString targetCaption(core::TargetServer target) {
-    for (const TargetEntry &entry : targetEntries)
-        if (entry.target == target)
-            return QString::fromUtf8(entry.caption);
-    return {};
+// "MythicMobs 5 · 1.21.11（UTF-8）": short enough to leave the folder room beside the menus.
+QString targetCaption(const vocabulary::Profile &profile) {
+    return QStringLiteral("%1 · %2（%3）")
+        .arg(profile.plugin == core::TargetServer::Mm4 ? QStringLiteral("MythicMobs 4")
+                                                       : QStringLiteral("MythicMobs 5"),
+             QString::fromStdString(vocabulary::versionText(profile.game)),
+             profile.plugin == core::TargetServer::Mm4 ? QStringLiteral("GBK")
+                                                       : QStringLiteral("UTF-8"));
 }
 
 QAction *menuAction(QMenu *menu, const char *name, const char *caption,
@@ -151,12 +144,13 @@ void MainWindow::buildHelpMenu() {
     QMenu *help = menus_.bar->addMenu(QStringLiteral("帮助(&H)"));
     connect(menuAction(help, "关于菜单项", "关于 Veltrane(&A)"), &QAction::triggered, this, [this] {
         const std::optional<QString> base = storage::outputFolderPath(texts_.output);
-        showMessage(
-            QStringLiteral("Veltrane %1\nMythicMobs 怪物与物品配置编辑器\n"
-                           "许可证：GPL-3.0-or-later\n"
-                           "配置保存在：%2（怪物在 mobs，物品在 Items）")
-                .arg(QStringLiteral(VELTRANE_VERSION), base.value_or(QStringLiteral("MythicMobs"))),
-            false);
+        showMessage(QStringLiteral("Veltrane %1\nMythicMobs 怪物与物品配置编辑器\n"
+                                   "许可证：GPL-3.0-or-later\n"
+                                   "配置保存在：%2（怪物在 %3，物品在 Items）")
+                        .arg(QStringLiteral(VELTRANE_VERSION),
+                             base.value_or(QStringLiteral("MythicMobs")),
+                             storage::mobsFolderName(texts_.output)),
+                    false);
     });
     connect(menuAction(help, "关于Qt菜单项", "关于 Qt(&Q)"), &QAction::triggered, qApp,
             &QApplication::aboutQt);
@@ -172,26 +166,9 @@ void MainWindow::buildMenus() {
     menus_.bar->setCornerWidget(menus_.status, Qt::TopRightCorner);
 
     buildFileMenu();
-    QMenu *settings = menus_.bar->addMenu(QStringLiteral("设置(&S)"));
-    auto *targets = new QActionGroup(settings);
-    for (const TargetEntry &entry : targetEntries) {
-        QAction *action = settings->addAction(QString::fromUtf8(entry.caption));
-        action->setCheckable(true);
-        action->setChecked(entry.target == texts_.target);
-        targets->addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, target = entry.target] { onTargetChosen(target); });
-        menus_.targetActions.push_back(action);
-    }
+    buildSettingsMenu();
     buildHelpMenu();
     showOutputStatus();
-}
-
-void MainWindow::onTargetChosen(core::TargetServer target) {
-    texts_.target = target;
-    storage::saveTarget(target);
-    showOutputStatus();
-    reloadFolderBrowser();
 }
 
 void MainWindow::onChooseFolderChosen() {
@@ -205,6 +182,8 @@ void MainWindow::onChooseFolderChosen() {
     storage::createOutputFolders(texts_.output);
     showOutputStatus();
     reloadFolderBrowser();
+    // A server's plugins/MythicMobs tells which plugin and release it runs.
+    offerDetectedServer(*chosen, false);
 }
 
 void MainWindow::onOpenOutputFolderChosen() {
@@ -224,7 +203,7 @@ void MainWindow::showOutputStatus() {
     const QString folder =
         storage::outputFolderPath(texts_.output).value_or(QStringLiteral("MythicMobs"));
     const QString format = QStringLiteral("输出到：%1　目标：%2");
-    const QString target = targetCaption(texts_.target);
+    const QString target = targetCaption(texts_.profile());
     // A deep folder is shortened in its middle, so that the menus keep their room; the tip
     // holds it whole.
     const QFontMetrics metrics = menus_.status->fontMetrics();

@@ -12,12 +12,13 @@
 #include "ui/windows/main_window.h"
 #include "ui/windows/preview_window.h"
 #include "ui/windows/shared_texts.h"
+#include "ui/windows/vocabulary_rows.h"
 
 namespace ui {
 
 void MainWindow::onOpenConfigClicked() {
-    if (const std::optional<QString> path =
-            chooseConfigFile(this, configFolder(texts_.output, QStringLiteral("mobs"))))
+    if (const std::optional<QString> path = chooseConfigFile(
+            this, configFolder(texts_.output, storage::mobsFolderName(texts_.output))))
         openConfigFile(*path);
 }
 
@@ -40,7 +41,7 @@ void MainWindow::openNamedEntry(const QString &path, const document::EntryName &
 }
 
 void MainWindow::holdEntry(OpenedEntry opened) {
-    mob::MobEntry mob = mob::readMobEntry(opened.held());
+    mob::MobEntry mob = mob::readMobEntry(opened.held(), texts_.profile());
     writeMobSheet(mob.sheet);
     texts_.entityTypeKey = mob.entityTypeKey;
     opened.others = std::move(mob.others);
@@ -110,7 +111,7 @@ void MainWindow::writeMobSheet(const mob::MobSheet &sheet) {
     };
     for (const auto &[field, text] : fields)
         writeText(field, toQString(*text));
-    setSelectedIndex(c.entityTypeBox, sheet.entityType);
+    showKey(c.entityTypeBox, vocabulary::List::EntityTypes, sheet.entityType, texts_.profile());
     const std::pair<QListWidget *, const std::vector<core::ListEntry> *> lists[] = {
         {c.dropList, &sheet.dropRows},   {c.optionList, &sheet.optionRows},
         {c.aiList, &sheet.aiRows},       {c.killMessageList, &sheet.killMessageRows},

@@ -14,17 +14,13 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/preview_window.h"
+#include "ui/windows/vocabulary_rows.h"
 
 namespace ui {
-namespace {
-
-const QString mobsFolder = QStringLiteral("mobs");
-
-} // namespace
 
 void MainWindow::generateMobConfig(const mob::MobSheet &sheet) {
     mob::MobGeneration generation =
-        mob::generateMobConfig(sheet, texts_.entityTypeKey, texts_.target);
+        mob::generateMobConfig(sheet, texts_.entityTypeKey, texts_.profile());
     texts_.entityTypeKey = std::move(generation.entityTypeKey);
     texts_.mobConfigReady = generation.ready();
     if (!generation.ready()) {
@@ -40,6 +36,7 @@ void MainWindow::onMobGenerateClicked() {
         saveOpenedEntry(sheet);
         return;
     }
+    const QString mobsFolder = storage::mobsFolderName(texts_.output);
     // An identifier that leads out of the folder is told as such before anything else.
     if (const auto refusal = storage::refuseConfigPath(texts_.output, mobsFolder,
                                                        readText(controls_.identifierEdit))) {
@@ -52,6 +49,7 @@ void MainWindow::onMobGenerateClicked() {
     if (!saveNewEntry(toQString(sheet.identifier), sheet.identifier, texts_.mobConfigText, sheet,
                       false))
         return;
+    showSaveNotes(mob::mobSheetNotes(sheet, texts_.entityTypeKey, texts_.profile()));
     showMessage(QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!")
                     .arg(storage::configFolderPath(texts_.output, mobsFolder)),
                 false);
@@ -60,8 +58,8 @@ void MainWindow::onMobGenerateClicked() {
 bool MainWindow::saveNewEntry(const QString &fileName, const std::string &identifier,
                               const std::string &entryText, const mob::MobSheet &sheet, bool hold) {
     storage::NewEntryOutcome saved =
-        storage::saveNewEntry(texts_.output, mobsFolder, fileName, identifier, entryText,
-                              mob::mobSheetTexts(sheet), texts_.target);
+        storage::saveNewEntry(texts_.output, storage::mobsFolderName(texts_.output), fileName,
+                              identifier, entryText, mob::mobSheetTexts(sheet), texts_.target);
     if (saved.refusal) {
         showMessage(saved.refusal->text, true);
         return false;
@@ -81,11 +79,13 @@ void MainWindow::saveOpenedEntry(const mob::MobSheet &sheet) {
         if (changedOnDisk) {
             if (!askQuestion(changedOnDiskQuestion(QStringLiteral("怪物"), *opened_)))
                 return std::nullopt;
-            wanted = mob::mergedMobSheet(mob::readMobEntry(opened_->held()).sheet, sheet,
-                                         mob::readMobEntry(entry).sheet);
+            wanted = mob::mergedMobSheet(mob::readMobEntry(opened_->held(), texts_.profile()).sheet,
+                                         sheet, mob::readMobEntry(entry, texts_.profile()).sheet);
         }
-        return mob::mobEntryEdits(entry, wanted, texts_.entityTypeKey, texts_.target);
+        return mob::mobEntryEdits(entry, wanted, texts_.entityTypeKey, texts_.profile());
     };
+    const std::vector<std::string> notes =
+        mob::mobSheetNotes(sheet, texts_.entityTypeKey, texts_.profile(), &savedSheet_);
     const storage::SaveOutcome outcome = storage::saveOpenedEntry(
         opened_->file, opened_->entry, editsFor, mob::mobSheetTexts(sheet));
     if (outcome.refusal) {
@@ -102,6 +102,7 @@ void MainWindow::saveOpenedEntry(const mob::MobSheet &sheet) {
                     false);
         return;
     }
+    showSaveNotes(notes);
     showMessage(QStringLiteral("怪物配置已经保存到(%1)文件中，请注意查看!").arg(opened_->file.path),
                 false);
 }
@@ -109,7 +110,7 @@ void MainWindow::saveOpenedEntry(const mob::MobSheet &sheet) {
 std::optional<std::string> MainWindow::savedEntryText(const mob::MobSheet &sheet) {
     const core::yaml::Entry entry = opened_->held();
     const core::yaml::EntryEdits edits =
-        mob::mobEntryEdits(entry, sheet, texts_.entityTypeKey, texts_.target);
+        mob::mobEntryEdits(entry, sheet, texts_.entityTypeKey, texts_.profile());
     if (!edits.ready()) {
         showMessage(toQString(edits.warning), true);
         return std::nullopt;
@@ -140,7 +141,8 @@ void MainWindow::onMobPreviewClicked() {
 }
 
 void MainWindow::onSaveAsChosen() {
-    const QString folderPath = storage::configFolderPath(texts_.output, mobsFolder);
+    const QString folderPath =
+        storage::configFolderPath(texts_.output, storage::mobsFolderName(texts_.output));
     const std::optional<QString> chosen = chooseSaveFile(this, QStringLiteral("另存为"), folderPath,
                                                          QStringLiteral("MythicMobs 配置 (*.yml)"));
     if (!chosen)

@@ -2,12 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
+
+#include "vocabulary/profile.h"
+#include "vocabulary/shown_rows.h"
 
 namespace ui {
 
@@ -16,21 +22,28 @@ struct MobOptionDialogControls {
     QLabel *countLabel;
     QComboBox *optionBox;
     QLineEdit *valueEdit;
+    QComboBox *valueBox; // in the edit box's place for options that take 是/否 or a choice
     QPushButton *confirmButton;
 };
 
-// Adds option lines to the option list it is handed: the general options and those of the
-// entity it is opened for. It stays open after each addition.
+// Adds option lines to the option list it is handed: the options of the entity type it is
+// opened for, as the profile names them. It stays open after each addition.
 class MobOptionDialog : public QWidget {
   public:
-    // entityCaption is the caption of the entity row selected when the dialog opens.
-    MobOptionDialog(QWidget *owner, const QString &entityCaption, QListWidget *optionList);
+    // entityCaption is the caption of the entity row chosen when the dialog opens, entityKey
+    // its key (or the text typed there).
+    MobOptionDialog(QWidget *owner, const QString &entityCaption, const std::string &entityKey,
+                    const vocabulary::Profile &profile, QListWidget *optionList);
 
   private:
-    void onMobOptionDialogCreated(const QString &entityCaption);
+    void onMobOptionSelected();
     void onMobOptionConfirmClicked();
+    // The form of the option chosen; nullptr for none, or for one no list describes.
+    const vocabulary::OptionForm *chosenForm() const;
 
     MobOptionDialogControls controls_;
+    vocabulary::Profile profile_;
+    std::vector<vocabulary::ShownRow> rows_;
     QListWidget *optionList_;
 };
 

@@ -8,22 +8,27 @@
 #include "ui/toolkit/colour_picker.h"
 #include "ui/toolkit/outcome_message.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/vocabulary_rows.h"
 
 namespace ui {
 
-PotionEffectDialog::PotionEffectDialog(QWidget *owner, QListWidget *effectList,
+PotionEffectDialog::PotionEffectDialog(QWidget *owner, const vocabulary::Profile &profile,
+                                       QListWidget *effectList,
                                        std::optional<item::RgbColour> &potionColour,
                                        std::function<void()> colourChanged)
-    : QWidget(owner), effectList_(effectList), potionColour_(potionColour),
+    : QWidget(owner), profile_(profile),
+      effects_(vocabulary::shownRows(vocabulary::List::PotionEffects, profile)),
+      effectList_(effectList), potionColour_(potionColour),
       colourChanged_(std::move(colourChanged)) {
     setObjectName(QStringLiteral("PotionEffectDialog"));
     setUpWindow(this, potionEffectDialogSpec);
     controls_ = buildControls<PotionEffectDialogControls>(this, potionEffectDialogControls);
     const PotionEffectDialogControls &c = controls_;
     // The key in the caption lets the user find an effect by either name.
-    for (const item::PotionEffectType &type : item::potionEffectTypes)
-        comboAddRow(c.effectBox, toQString(std::string(type.caption) + " (" +
-                                           std::string(type.modernKey) + ")"));
+    std::vector<vocabulary::ShownRow> shown = effects_;
+    showKeysInCaptions(shown);
+    fillRows(c.effectBox, shown);
+    setSelectedIndex(c.effectBox, -1);
     makeFilterable(c.effectBox);
     connect(c.secondsEdit, &QLineEdit::textChanged, this, &PotionEffectDialog::onSecondsEdited);
     connect(c.colourButton, &QPushButton::clicked, this, &PotionEffectDialog::onColourClicked);
@@ -65,12 +70,18 @@ void PotionEffectDialog::onClearColourClicked() {
 
 void PotionEffectDialog::onEffectConfirmClicked() {
     const PotionEffectDialogControls &c = controls_;
-    const std::optional<core::ListEntry> row = rowToPlace(
-        item::potionEffectRow(selectedIndex(c.effectBox), readText(c.secondsEdit).toStdString(),
-                              readText(c.levelEdit).toStdString()));
-    if (row)
-        listAddRow(effectList_, toQString(row->text), row->tag,
-                   toQString(item::potionEffectListText(*row)));
+    const vocabulary::ShownRow *effect = chosenRow(c.effectBox, effects_);
+    // A name typed that is no row is added as typed, and the user told so.
+    const std::string typed = effect ? std::string() : chosenKey(c.effectBox);
+    const std::optional<core::ListEntry> row = rowToPlace(item::potionEffectRow(
+        effect ? std::string(effect->key) : typed, readText(c.secondsEdit).toStdString(),
+        readText(c.levelEdit).toStdString(), profile_));
+    if (!row)
+        return;
+    listAddRow(effectList_, toQString(row->text), row->tag,
+               toQString(item::potionEffectListText(*row)));
+    if (!typed.empty())
+        tellTypedName(QStringLiteral("效果类型"), typed, profile_);
 }
 
 void PotionEffectDialog::showColour() {

@@ -4,11 +4,14 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QWidget>
 
 #include "item/rgb_colour.h"
 #include "ui/windows/item_layouts.h"
+#include "vocabulary/profile.h"
+#include "vocabulary/shown_rows.h"
 
 namespace ui {
 
@@ -17,7 +20,7 @@ namespace ui {
 // every change through colourChanged.
 class PotionEffectDialog : public QWidget {
   public:
-    PotionEffectDialog(QWidget *owner, QListWidget *effectList,
+    PotionEffectDialog(QWidget *owner, const vocabulary::Profile &profile, QListWidget *effectList,
                        std::optional<item::RgbColour> &potionColour,
                        std::function<void()> colourChanged);
 
@@ -29,6 +32,8 @@ class PotionEffectDialog : public QWidget {
     void showColour();
 
     PotionEffectDialogControls controls_;
+    vocabulary::Profile profile_;
+    std::vector<vocabulary::ShownRow> effects_;
     QListWidget *effectList_;
     std::optional<item::RgbColour> &potionColour_;
     std::function<void()> colourChanged_;

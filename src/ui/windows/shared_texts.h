@@ -6,6 +6,7 @@
 
 #include "core/target_server.h"
 #include "storage/output_folder.h"
+#include "vocabulary/profile.h"
 
 namespace ui {
 
@@ -15,10 +16,14 @@ struct SharedTexts {
     std::string mobConfigText;   // text of the latest successful mob generation
     bool mobConfigReady = false; // whether the latest mob generation succeeded
     std::string itemConfigText;  // text of the latest item generation
-    // The server the files are written for; both windows save for it.
+    // The server the files are written for; both windows save for it: its plugin generation
+    // and the Minecraft release it runs.
     core::TargetServer target = core::TargetServer::Mm4;
+    vocabulary::GameVersion game{1, 12, 2};
     // The MythicMobs folder both windows save into.
     storage::OutputFolder output;
+
+    vocabulary::Profile profile() const { return {target, game}; }
 };
 
 } // namespace ui
