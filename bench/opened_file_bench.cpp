@@ -155,7 +155,7 @@ void saveOneEntry(benchmark::State &state) {
             opened, name,
             [&](const core::yaml::Entry &entry, const document::ConfigFile &,
                 bool) -> std::optional<core::yaml::EntryEdits> {
-                mob::MobEntry read = mob::readMobEntry(entry);
+                mob::MobEntry read = mob::readMobEntry(entry, core::TargetServer::Mm5);
                 read.sheet.health = std::to_string(++health);
                 return mob::mobEntryEdits(entry, read.sheet, read.entityTypeKey,
                                           core::TargetServer::Mm5);
