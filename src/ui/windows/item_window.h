@@ -33,6 +33,8 @@ class ItemWindow : public QWidget {
     // Opens an item file: one entry at once, one of several as the user picks it. The sheet
     // then saves back into that file (in item_window_open.cpp).
     void openConfigFile(const QString &path);
+    // Opens the named entry of an item file, without asking which.
+    void openNamedEntry(const QString &path, const document::EntryName &entry);
     // The completion and the tips that depend on the profile, for the profile now chosen.
     void fillVocabulary();
 

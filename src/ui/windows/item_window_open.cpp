@@ -29,6 +29,15 @@ void ItemWindow::openConfigFile(const QString &path) {
     });
 }
 
+void ItemWindow::openNamedEntry(const QString &path, const document::EntryName &entry) {
+    if (!settleUnsavedEdits())
+        return;
+    openNamedConfigEntry(path, target(), entry, [this](OpenedEntry opened) {
+        storage::rememberRecentFile({opened.file.path, storage::ConfigKind::Item});
+        holdEntry(std::move(opened));
+    });
+}
+
 void ItemWindow::holdEntry(OpenedEntry opened) {
     item::ItemEntry entry = item::readItemEntry(opened.held(), profile());
     writeItemSheet(entry.sheet);

@@ -94,6 +94,7 @@ MainWindow::~MainWindow() {
     delete itemWindow_;
     for (const auto &[kind, window] : entryWindows_)
         delete window;
+    delete folderBrowser_;
 }
 
 std::array<QListWidget *, 5> MainWindow::sheetLists() const {
@@ -172,7 +173,7 @@ void MainWindow::onSkillAddClicked() {
     SkillDialogUse use;
     use.metaskillExists = [this](const std::string &name) {
         const std::vector<std::string> names =
-            storage::entryNames(texts_.output, folder::Kind::Skill);
+            storage::entryNames(texts_.output, folder::Kind::Skill, texts_.target);
         return std::binary_search(names.begin(), names.end(), name);
     };
     use.createMetaskill = [this](const std::string &name) {

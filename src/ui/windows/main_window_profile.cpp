@@ -104,6 +104,8 @@ void MainWindow::useProfile(const vocabulary::Profile &profile) {
     fillVocabulary();
     if (itemWindow_)
         static_cast<ItemWindow *>(itemWindow_.data())->fillVocabulary();
+    // The folder's files are decoded for the plugin chosen.
+    reloadFolderBrowser();
 }
 
 void MainWindow::onDetectServerChosen() {
