@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Veltrane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of checking a large MythicMobs folder (1,000 files, 10,000 entries): reading, decoding,
-// parsing, listing and checking everything, next to the floor of reading the same files'
-// bytes; and the parsing and the checks on their own.
+// parsing, listing and checking everything, as --check does and as the folder browser does with
+// its tree and a search, next to the floor of reading the same files' bytes; and the parsing,
+// the checks, the searches and the tree on their own.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "folder/folder_model.h"
 #include "folder/vanilla_names.h"
 #include "storage/folder_reading.h"
+#include "ui/windows/folder_entry_model.h"
 
 namespace {
 
@@ -126,7 +129,7 @@ const BenchFolder &benchFolder() {
 }
 
 std::vector<folder::SourceFile> readAll() {
-    auto files = storage::readMythicMobsFolder(benchFolder().root());
+    auto files = storage::readMythicMobsFolder(benchFolder().root(), core::TargetServer::Mm5);
     if (auto *reason = std::get_if<QString>(&files))
         throw std::runtime_error(reason->toStdString());
     return std::move(std::get<std::vector<folder::SourceFile>>(files));
@@ -156,6 +159,26 @@ void checkWholeFolder(benchmark::State &state) {
     report(state, read, problems);
 }
 BENCHMARK(checkWholeFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the folder browser does with a reading: all the above, the tree filled with every entry,
+// then narrowed to what a search typed finds.
+void browseWholeFolder(benchmark::State &state) {
+    benchFolder();
+    ui::FolderEntryModel tree;
+    std::shared_ptr<folder::Folder> read;
+    std::vector<folder::Problem> problems;
+    for (auto _ : state) {
+        read = std::make_shared<folder::Folder>(folder::buildFolder(readAll()));
+        problems =
+            folder::checkFolder(*read, folder::isBuiltInMaterial, folder::isBuiltInEntityType);
+        tree.show(read, std::nullopt);
+        tree.show(read, folder::findEntries(*read, "骷髅 12"));
+        benchmark::DoNotOptimize(tree.rowCount());
+    }
+    report(state, *read, problems);
+    state.counters["found"] = static_cast<double>(tree.shownEntryCount());
+}
+BENCHMARK(browseWholeFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the bytes of the same files, read one after another.
 void readFolderBytes(benchmark::State &state) {
@@ -214,13 +237,37 @@ void checkParsedFolder(benchmark::State &state) {
 }
 BENCHMARK(checkParsedFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A search as it is typed, over every entry: a Chinese word of the Displays, an identifier in
+// another case, two words that only some entries hold both of.
+void searchParsedFolder(benchmark::State &state) {
+    const char *queries[] = {"骷髅", "mob12_3", "霜之哀伤 7"};
+    const char *query = queries[state.range(0)];
+    const folder::Folder read = folder::buildFolder(readAll());
+    std::size_t found = 0;
+    for (auto _ : state)
+        found = folder::findEntries(read, query).size();
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(searchParsedFolder)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The browser's tree filled with every entry.
+void fillTree(benchmark::State &state) {
+    const auto read = std::make_shared<const folder::Folder>(folder::buildFolder(readAll()));
+    ui::FolderEntryModel tree;
+    for (auto _ : state) {
+        tree.show(read, std::nullopt);
+        benchmark::DoNotOptimize(tree.rowCount());
+    }
+}
+BENCHMARK(fillTree)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bench::FloorRatioReporter reporter(
-        std::vector<bench::FloorRatioReporter::Pair>{{"checkWholeFolder", "readFolderBytes"}});
+    bench::FloorRatioReporter reporter(std::vector<bench::FloorRatioReporter::Pair>{
+        {"checkWholeFolder", "readFolderBytes"}, {"browseWholeFolder", "readFolderBytes"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

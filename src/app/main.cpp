@@ -89,8 +89,10 @@ int runCheck(int argc, char *argv[]) {
         write(stderr, checkUsage);
         return cannotCheck;
     }
+    // No settings say which server the folder is for: bytes that read as UTF-8 and as GBK
+    // alike are taken for UTF-8, what current servers read.
     std::variant<std::vector<folder::SourceFile>, QString> files =
-        storage::readMythicMobsFolder(folders.front());
+        storage::readMythicMobsFolder(folders.front(), core::TargetServer::Mm5);
     if (const auto *reason = std::get_if<QString>(&files)) {
         write(stderr, reason->toStdString() + "\n");
         return cannotCheck;

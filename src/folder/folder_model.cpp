@@ -362,7 +362,7 @@ std::optional<Kind> kindOfPath(std::string_view relativePath) {
     return std::nullopt;
 }
 
-Folder buildFolder(std::vector<SourceFile> sources, unsigned threads) {
+Folder buildFolder(std::vector<SourceFile> sources, unsigned threads, Progress *progress) {
     std::vector<std::pair<SourceFile, Kind>> kept;
     kept.reserve(sources.size());
     for (SourceFile &source : sources)
@@ -374,8 +374,13 @@ Folder buildFolder(std::vector<SourceFile> sources, unsigned threads) {
     std::vector<ReadFile> read(kept.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t i = next++; i < kept.size(); i = next++)
+        for (std::size_t i = next++; i < kept.size(); i = next++) {
+            if (progress && progress->cancelled)
+                return;
             read[i] = readFile(std::move(kept[i].first), kept[i].second);
+            if (progress)
+                ++progress->parsed;
+        }
     };
     const unsigned count = threadCount(threads, kept.size());
     std::vector<std::thread> workers;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -87,9 +88,20 @@ struct Folder {
 // "<<" merges in); past the file's tree when the entry has no such key or is no mapping.
 core::yaml::NodeId entryField(const ConfigFile &file, const Entry &entry, std::string_view key);
 
+// A reading of a folder followed from another thread: how many files each step has done, and
+// the request to stop early, after which each step returns what it has, to be thrown away.
+struct Progress {
+    std::atomic<std::size_t> found{0}; // files the plugin reads, found below the folder
+    std::atomic<std::size_t> read{0};  // of those, read from disk
+    std::atomic<std::size_t> parsed{0};
+    std::atomic<bool> cancelled{false};
+};
+
 // Reads every file the plugin reads (others are left out) with the server's YAML reader, on up
-// to threads threads (0: as many as the machine has, at most eight).
-Folder buildFolder(std::vector<SourceFile> files, unsigned threads = 0);
+// to threads threads (0: as many as the machine has, at most eight), counting the files parsed
+// in progress when given.
+Folder buildFolder(std::vector<SourceFile> files, unsigned threads = 0,
+                   Progress *progress = nullptr);
 
 // The text a reader sees of a Display: & and § codes (&c, &l, &x&f&f…), &#RRGGBB, MiniMessage
 // colour and style tags (<red>, <#ff0000>, <gradient:…>, </bold>…) removed, the plugin's

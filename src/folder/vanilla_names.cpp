@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "vocabulary/vocabulary.h"
+
 namespace folder {
 namespace {
 
@@ -266,6 +268,18 @@ bool isBuiltInMaterial(std::string_view name) {
 
 bool isBuiltInEntityType(std::string_view name) {
     return holds(entityTypes, name);
+}
+
+VanillaNames vanillaNames(const std::optional<vocabulary::Profile> &profile) {
+    if (!profile)
+        return {isBuiltInMaterial, isBuiltInEntityType};
+    const auto inRelease = [profile = *profile](vocabulary::List list) {
+        return [list, profile](std::string_view name) {
+            const vocabulary::Term *term = vocabulary::find(list, name, profile);
+            return term && vocabulary::existsIn(*term, profile.game);
+        };
+    };
+    return {inRelease(vocabulary::List::Materials), inRelease(vocabulary::List::EntityTypes)};
 }
 
 } // namespace folder

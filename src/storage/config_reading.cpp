@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/config_reading.h"
 
-#include <QStringDecoder>
-
 #include "storage/config_files.h"
 
 namespace storage {
@@ -12,25 +10,6 @@ namespace {
 constexpr char byteOrderMark[] = "\xEF\xBB\xBF";
 
 } // namespace
-
-ConfigFileText decodeConfigBytes(const QByteArray &bytes) {
-    ConfigFileText file;
-    QByteArrayView view(bytes);
-    if (view.startsWith(byteOrderMark)) {
-        file.encoding = FileEncoding::Utf8WithBom;
-        view = view.sliced(3);
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString unicode = utf8.decode(view);
-    if (!utf8.hasError()) {
-        file.text = view.toByteArray().toStdString();
-    } else {
-        file.encoding = FileEncoding::Gbk;
-        QStringDecoder gbk("GBK");
-        file.text = QString(gbk.decode(bytes)).toStdString();
-    }
-    return file;
-}
 
 std::variant<QByteArray, SaveRefusal>
 encodeConfigFileText(const std::string &text, FileEncoding encoding,

@@ -24,16 +24,6 @@ inline FileEncoding fileEncodingFor(core::TargetServer target) {
     return target == core::TargetServer::Mm4 ? FileEncoding::Gbk : FileEncoding::Utf8;
 }
 
-// A file's text in UTF-8 (without a byte-order mark) and how its bytes were written.
-struct ConfigFileText {
-    std::string text;
-    FileEncoding encoding = FileEncoding::Utf8;
-};
-
-// Valid UTF-8, with or without a byte-order mark, is UTF-8; anything else is taken for GBK,
-// the code page of old servers on Chinese Windows.
-ConfigFileText decodeConfigBytes(const QByteArray &bytes);
-
 // The bytes of a text in a file's encoding, or the refusal naming the first place (from
 // texts) whose characters GBK cannot hold.
 std::variant<QByteArray, SaveRefusal>

@@ -9,12 +9,13 @@
 
 namespace storage {
 
-std::vector<std::string> entryNames(const OutputFolder &output, folder::Kind kind) {
+std::vector<std::string> entryNames(const OutputFolder &output, folder::Kind kind,
+                                    core::TargetServer target) {
     std::vector<std::string> names;
     const std::optional<QString> path = outputFolderPath(output);
     if (!path)
         return names;
-    auto read = readMythicMobsFolder(*path);
+    auto read = readMythicMobsFolder(*path, target);
     auto *files = std::get_if<std::vector<folder::SourceFile>>(&read);
     if (!files)
         return names;

@@ -8,11 +8,10 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
-#include "storage/config_reading.h"
+#include "storage/file_reading.h"
+#include "storage/opened_file.h"
 
 namespace storage {
 namespace {
@@ -28,29 +27,26 @@ bool looksLikeMythicMobsFolder(const QDir &dir) {
     });
 }
 
-void readFile(const QString &path, bool gbkReadable, folder::SourceFile &file) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        file.readError = QStringLiteral("无法打开文件：%1").arg(in.errorString()).toStdString();
+void readFile(const QString &path, core::TargetServer target, folder::SourceFile &file) {
+    std::variant<QByteArray, ReadRefusal> bytes = readRegularFile(path);
+    if (const auto *refusal = std::get_if<ReadRefusal>(&bytes)) {
+        file.readError = refusal->text.toStdString();
         return;
     }
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        file.readError = QStringLiteral("无法读取文件：%1").arg(in.errorString()).toStdString();
+    std::variant<DecodedText, QString> decoded =
+        decodeConfigText(std::get<QByteArray>(bytes), QDir::toNativeSeparators(path), target);
+    if (const auto *reason = std::get_if<QString>(&decoded)) {
+        file.readError = reason->toStdString();
         return;
     }
-    ConfigFileText text = decodeConfigBytes(bytes);
-    if (text.encoding == FileEncoding::Gbk && !gbkReadable) {
-        file.readError = "文件不是UTF-8编码，这台电脑无法读取GBK编码的文件";
-        return;
-    }
-    file.text = std::move(text.text);
+    file.text = std::move(std::get<DecodedText>(decoded).text);
 }
 
 } // namespace
 
-std::variant<std::vector<folder::SourceFile>, QString> readMythicMobsFolder(const QString &path,
-                                                                            unsigned threads) {
+std::variant<std::vector<folder::SourceFile>, QString>
+readMythicMobsFolder(const QString &path, core::TargetServer target, unsigned threads,
+                     folder::Progress *progress) {
     const QString shown = QDir::toNativeSeparators(path);
     // Files are named relative to the folder's clean absolute path, however the folder is
     // written ("plugins//MythicMobs/", "./plugins/MythicMobs").
@@ -74,19 +70,27 @@ std::variant<std::vector<folder::SourceFile>, QString> readMythicMobsFolder(cons
     QDirIterator walk(root, QDir::Files | QDir::Hidden,
                       QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
     while (walk.hasNext()) {
+        if (progress && progress->cancelled)
+            return files;
         const QString file = walk.next();
         std::string relative = dir.relativeFilePath(file).toStdString();
         if (!folder::kindOfPath(relative))
             continue;
         files.push_back({std::move(relative), {}, {}});
         paths.push_back(file);
+        if (progress)
+            ++progress->found;
     }
 
-    const bool gbkReadable = QStringDecoder("GBK").isValid();
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t i = next++; i < files.size(); i = next++)
-            readFile(paths[i], gbkReadable, files[i]);
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            if (progress && progress->cancelled)
+                return;
+            readFile(paths[i], target, files[i]);
+            if (progress)
+                ++progress->read;
+        }
     };
     if (threads == 0)
         threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);

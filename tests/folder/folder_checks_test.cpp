@@ -232,6 +232,33 @@ TEST(VanillaNames, BuiltInListsReadNamesAsTheServerDoes) {
     EXPECT_FALSE(folder::isBuiltInEntityType("SkeletonKing"));
 }
 
+// A known release accepts what that release has, by old and new spelling, and nothing newer.
+TEST(VanillaNames, AKnownReleaseAcceptsItsOwnNames) {
+    struct Case {
+        vocabulary::Profile profile;
+        std::string_view material;
+        bool materialKnown;
+        std::string_view entity;
+        bool entityKnown;
+    };
+    const vocabulary::Profile old = {core::TargetServer::Mm4, {1, 12, 2}};
+    const vocabulary::Profile current = vocabulary::defaultProfile(core::TargetServer::Mm5);
+    const Case cases[] = {
+        {old, "GOLD_HELMET", true, "zombie", true},
+        {old, "golden_helmet", true, "PIG_ZOMBIE", true},
+        {old, "NETHERITE_SWORD", false, "WARDEN", false},
+        {current, "minecraft:netherite_sword", true, "warden", true},
+        {current, "KingCrown", false, "SkeletonKing", false},
+    };
+    for (const Case &c : cases) {
+        const folder::VanillaNames names = folder::vanillaNames(c.profile);
+        EXPECT_EQ(names.isMaterial(c.material), c.materialKnown) << c.material;
+        EXPECT_EQ(names.isEntityType(c.entity), c.entityKnown) << c.entity;
+    }
+    // Without a profile, the built-in lists answer.
+    EXPECT_TRUE(folder::vanillaNames(std::nullopt).isMaterial("NETHERITE_SWORD"));
+}
+
 TEST(ProblemReport, LinesAndJson) {
     const std::vector<folder::Problem> problems = {
         {"Mobs/王.yml", 4, "King", ProblemKind::UnknownSkill, "调用的技能“A\"B”不存在"},

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "special_files.h"
+#include "storage/file_reading.h"
 #include "support/gbk.h"
 
 namespace {
@@ -23,7 +25,7 @@ void writeFile(const QString &path, const std::string &bytes) {
 }
 
 std::map<std::string, folder::SourceFile> read(const QString &path) {
-    auto files = storage::readMythicMobsFolder(path, 3);
+    auto files = storage::readMythicMobsFolder(path, core::TargetServer::Mm5, 3);
     std::map<std::string, folder::SourceFile> byPath;
     if (const auto *reason = std::get_if<QString>(&files)) {
         ADD_FAILURE() << reason->toStdString();
@@ -73,7 +75,7 @@ TEST(FolderReading, FollowsLinksWithoutLoopingAndSaysWhatIsNoMythicMobsFolder) {
     EXPECT_TRUE(files.contains("Mobs/shared/b.yml"));
 
     const auto refused = [](const QString &path) {
-        const auto files = storage::readMythicMobsFolder(path);
+        const auto files = storage::readMythicMobsFolder(path, core::TargetServer::Mm5);
         return std::holds_alternative<QString>(files) ? std::get<QString>(files).toStdString()
                                                       : std::string();
     };
@@ -82,6 +84,49 @@ TEST(FolderReading, FollowsLinksWithoutLoopingAndSaysWhatIsNoMythicMobsFolder) {
     EXPECT_NE(refused(mythic + "/Mobs/a.yml").find("不是文件夹"), std::string::npos);
     // The server's plugins folder, one level too high.
     EXPECT_NE(refused(server.path()).find("不像是 MythicMobs 文件夹"), std::string::npos);
+}
+
+#ifdef Q_OS_UNIX
+// A pipe named like a config would keep a plain read waiting for a writer: it is passed over. A
+// file too large or in UTF-16 is no file the server reads: it is told. The others are read.
+TEST(FolderReading, OddFilesAreToldWithoutWaitingForThem) {
+    QTemporaryDir server;
+    const QString mythic = server.filePath(QStringLiteral("MythicMobs"));
+    writeFile(mythic + "/Mobs/a.yml", "A:\n  Type: PIG\n");
+    testsupport::makeFifo(mythic + "/Mobs/pipe.yml");
+    testsupport::makeSparseFile(mythic + "/Mobs/huge.yml", storage::configSizeLimit + 1);
+    writeFile(mythic + "/Mobs/wide.yml", std::string("\xFF\xFE\x41\x00", 4));
+    const auto files = read(mythic);
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_TRUE(files.at("Mobs/a.yml").readError.empty());
+    EXPECT_NE(files.at("Mobs/huge.yml").readError.find("64 MB"), std::string::npos);
+    EXPECT_NE(files.at("Mobs/wide.yml").readError.find("UTF-16"), std::string::npos);
+}
+#endif
+
+// Bytes both encodings read are read as the target server reads them; the steps are counted,
+// and a reading cancelled before it starts reads nothing.
+TEST(FolderReading, DecodesForTheTargetCountsAndStopsWhenCancelled) {
+    QTemporaryDir server;
+    const QString mythic = server.filePath(QStringLiteral("MythicMobs"));
+    // "骷髅" in UTF-8 is also GBK for four other characters.
+    writeFile(mythic + "/Mobs/a.yml", "骷髅: {}\n");
+    writeFile(mythic + "/Items/b.yml", "B: {}\n");
+    folder::Progress progress;
+    auto mm4 = storage::readMythicMobsFolder(mythic, core::TargetServer::Mm4, 1, &progress);
+    ASSERT_TRUE(std::holds_alternative<std::vector<folder::SourceFile>>(mm4));
+    for (const folder::SourceFile &file : std::get<std::vector<folder::SourceFile>>(mm4))
+        if (file.path == "Mobs/a.yml") {
+            EXPECT_EQ(file.text, "楠烽珔: {}\n");
+        }
+    EXPECT_EQ(progress.found, 2u);
+    EXPECT_EQ(progress.read, 2u);
+    EXPECT_EQ(read(mythic).at("Mobs/a.yml").text, "骷髅: {}\n");
+
+    folder::Progress cancelled;
+    cancelled.cancelled = true;
+    storage::readMythicMobsFolder(mythic, core::TargetServer::Mm5, 1, &cancelled);
+    EXPECT_EQ(cancelled.read, 0u);
 }
 
 } // namespace

@@ -212,7 +212,7 @@ TEST_F(EntryWindowTest, TheFirstBossOfTheGuideWithItsSkillDropsAndSpawn) {
         EXPECT_FALSE(readFile(path).isEmpty()) << path;
 
     // The folder's check finds every name the files give.
-    auto read = storage::readMythicMobsFolder(workPath("MythicMobs"));
+    auto read = storage::readMythicMobsFolder(workPath("MythicMobs"), core::TargetServer::Mm5);
     ASSERT_TRUE(std::holds_alternative<std::vector<folder::SourceFile>>(read));
     const std::vector<folder::Problem> problems = folder::checkFolder(
         folder::buildFolder(std::get<std::vector<folder::SourceFile>>(std::move(read))),

@@ -3,28 +3,39 @@
 // Opens every window of the program the way a user would, on a filled example sheet, and
 // saves each one as <folder>/<name>.png. Usage: veltrane_screenshots <folder>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTreeView>
 
 #include "mob/skill_catalogue.h"
+#include "storage/encodings.h"
 #include "storage/settings.h"
 #include "support/example_entry.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/colour_picker.h"
+#include "ui/toolkit/folder_chooser.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/folder_browser.h"
 #include "ui/windows/main_window.h"
 
 namespace {
@@ -160,6 +171,71 @@ QPixmap withMenuOpen(ui::MainWindow &main, int menu, const char *submenu) {
     return shot;
 }
 
+// Where the shots say the server's folder is, as a user would have chosen it.
+const QString serverFolder = QStringLiteral("/srv/minecraft/plugins/MythicMobs");
+
+// A server's folder as the browser lists it: mobs of two files, one of them calling a skill
+// that is misspelt, an item, a skill, a pack's drop table and a random spawn.
+const std::pair<const char *, const char *> serverFiles[] = {
+    {"Mobs/castle.yml", "SkeletonKing:\n"
+                        "  Type: WITHER_SKELETON\n"
+                        "  Display: '&6&l骷髅之王'\n"
+                        "  Health: 500\n"
+                        "  Skills:\n"
+                        "  - skill{s=FireRing} @target ~onTimer:20\n"
+                        "  - skill{s=IceRnig} @target ~onDamaged\n"
+                        "  Drops:\n"
+                        "  - KingLoot\n"
+                        "Knight:\n"
+                        "  Type: SKELETON\n"
+                        "  Display: '&7王的骑士'\n"
+                        "  Health: 40\n"
+                        "  Equipment:\n"
+                        "  - KingCrown:4\n"},
+    {"Mobs/forest.yml", "ForestSpider:\n"
+                        "  Type: CAVE_SPIDER\n"
+                        "  Display: '&2森林毒蛛'\n"
+                        "  Health: 16\n"},
+    {"Items/crown.yml", "KingCrown:\n  Id: GOLDEN_HELMET\n  Display: '&e王冠'\n"},
+    {"Skills/fire.yml", "FireRing:\n  Skills:\n  - ignite{ticks=60} @PlayersInRadius{r=5}\n"},
+    {"Packs/castle/DropTables/loot.yml", "KingLoot:\n  Drops:\n  - KingCrown 1 0.1\n"},
+    {"RandomSpawns/night.yml", "NightKing:\n  Type: SkeletonKing\n  Chance: 0.01\n"},
+};
+
+// The folder browser on the server's folder written below folder, once it has read it; its
+// folder line says where a server keeps that folder, not the temporary one.
+QWidget *folderBrowserOn(ui::MainWindow &main, const QString &folder) {
+    const QString mythic = folder + QStringLiteral("/server/plugins/MythicMobs");
+    for (const auto &[path, text] : serverFiles) {
+        const QString file = mythic + QLatin1Char('/') + QString::fromUtf8(path);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        // In GBK, as the folder of the MythicMobs 4 server the shots are set for holds them.
+        const std::optional<QByteArray> bytes = storage::encodeGbk(QString::fromUtf8(text));
+        QFile out(file);
+        if (!bytes || !out.open(QIODevice::WriteOnly) || out.write(*bytes) < 0)
+            return nullptr;
+    }
+    ui::setFolderChooser([mythic](const QString &) { return std::optional<QString>(mythic); });
+    named<QAction>(&main, "选择文件夹菜单项")->trigger();
+    ui::setFolderChooser({});
+    named<QAction>(&main, "浏览文件夹菜单项")->trigger();
+    auto *browser = static_cast<ui::FolderBrowserWindow *>(openedWindow("FolderBrowserWindow"));
+    // The later shots' main windows show the folder they always do.
+    storage::saveOutputFolder({serverFolder});
+    if (!browser)
+        return nullptr;
+    QElapsedTimer waited;
+    waited.start();
+    while (browser->isReading() || browser->controls().entryTree->model()->rowCount() == 0) {
+        if (waited.elapsed() > 10000)
+            return nullptr;
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    browser->controls().folderLabel->setText(QStringLiteral("文件夹：%1").arg(serverFolder));
+    return browser;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -181,9 +257,10 @@ int main(int argc, char *argv[]) {
     // shots; they show a server's folder as a user would choose it.
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, workDir.path());
-    storage::saveOutputFolder({QStringLiteral("/srv/minecraft/plugins/MythicMobs")});
+    storage::saveOutputFolder({serverFolder});
     ui::setMessageSink([](const QString &, bool) {});
-    // A skill line casting a metaskill the folder lacks asks whether to make it: not here.
+    // No question waits for a user: the skills the main window's picture adds call a metaskill
+    // that no Skills file holds, and the offer to create it is declined.
     ui::setQuestionSink([](const QString &) { return false; });
     // The example sheets are never saved; closing their windows drops them.
     ui::setSaveQuestionSink([](const QString &) { return ui::SaveAnswer::Discard; });
@@ -278,6 +355,8 @@ int main(int argc, char *argv[]) {
          }},
         {"language",
          [](ui::MainWindow &main) { return pressAndFind(&main, "超级按钮19", "LanguageWindow"); }},
+        {"folder-browser",
+         [&workDir](ui::MainWindow &main) { return folderBrowserOn(main, workDir.path()); }},
     };
 
     // The 文件 menu lists configs opened before, as on a server owner's desktop.

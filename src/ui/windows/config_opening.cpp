@@ -202,35 +202,67 @@ void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer tar
     openWindow(new EntryChoiceDialog(owner, rows, open), true);
 }
 
-void openNamedConfigEntry(const QString &path, core::TargetServer target, const std::string &name,
-                          const std::function<void(OpenedEntry opened)> &opened) {
+namespace {
+
+std::optional<storage::OpenOutcome> readToOpen(const QString &path, core::TargetServer target) {
     std::optional<OpenResult> reading = readConfigFile(nullptr, path, target);
     if (!reading)
-        return;
+        return std::nullopt;
     OpenResult &read = *reading;
     if (const auto *reason = std::get_if<QString>(&read)) {
         showMessage(*reason, true);
-        return;
+        return std::nullopt;
     }
-    storage::OpenOutcome outcome = std::get<storage::OpenOutcome>(std::move(read));
-    std::optional<document::EntryName> found;
-    for (const document::EntrySummary &entry : outcome.file.file.summaries({}))
-        if (entry.name == name)
-            found = document::EntryName{entry.name, entry.sameNameBefore};
-    if (!found) {
+    return std::get<storage::OpenOutcome>(std::move(read));
+}
+
+void handOver(const QString &path, storage::OpenOutcome outcome, const document::EntryName &entry,
+              const std::function<void(OpenedEntry opened)> &opened) {
+    const std::vector<document::EntrySummary> summaries = outcome.file.file.summaries({});
+    const document::EntrySummary *chosen = nullptr;
+    std::size_t lastLine = 0;
+    for (const document::EntrySummary &summary : summaries)
+        if (summary.name == entry.name) {
+            if (summary.sameNameBefore == entry.occurrence)
+                chosen = &summary;
+            lastLine = summary.line;
+        }
+    if (!chosen) {
         showMessage(QStringLiteral("文件“%1”中没有名为“%2”的条目。")
-                        .arg(storage::shownPath(path), toQString(name)),
+                        .arg(storage::shownPath(path), toQString(entry.name)),
                     true);
         return;
     }
     QStringList notes;
     if (!outcome.notice.isEmpty())
         notes << outcome.notice;
-    if (const QString note = repeatedKeysNote(outcome.file.file, *found); !note.isEmpty())
+    if (const QString note = sameNameNote(*chosen, lastLine); !note.isEmpty())
         notes << note;
-    opened({std::move(outcome.file), *found, {}});
+    if (const QString note = repeatedKeysNote(outcome.file.file, entry); !note.isEmpty())
+        notes << note;
+    opened(OpenedEntry{std::move(outcome.file), entry, {}});
     if (!notes.isEmpty())
         showMessage(notes.join(QLatin1Char('\n')), false);
+}
+
+} // namespace
+
+void openNamedConfigEntry(const QString &path, core::TargetServer target,
+                          const document::EntryName &entry,
+                          const std::function<void(OpenedEntry opened)> &opened) {
+    if (std::optional<storage::OpenOutcome> outcome = readToOpen(path, target))
+        handOver(path, std::move(*outcome), entry, opened);
+}
+
+void openNamedConfigEntry(const QString &path, core::TargetServer target, const std::string &name,
+                          const std::function<void(OpenedEntry opened)> &opened) {
+    std::optional<storage::OpenOutcome> outcome = readToOpen(path, target);
+    if (!outcome)
+        return;
+    std::size_t count = 0;
+    for (const document::EntrySummary &entry : outcome->file.file.summaries({}))
+        count += entry.name == name ? 1 : 0;
+    handOver(path, std::move(*outcome), {name, count > 0 ? count - 1 : 0}, opened);
 }
 
 } // namespace ui

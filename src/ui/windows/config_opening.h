@@ -40,9 +40,13 @@ void openConfigEntry(QWidget *owner, const QString &path, core::TargetServer tar
                      std::string_view kindKey,
                      const std::function<void(OpenedEntry opened)> &opened);
 
-// Reads the file and hands the entry of that name to opened, the last of the name when there are
-// several, as the server reads it. A file that cannot be read, or holds no such entry, is told;
-// so is how it was read (GBK, stray bytes).
+// Reads the file and hands the named entry to opened, telling how the file was read and, when
+// the entry shares its name with others, which of them the server reads, as openConfigEntry
+// does. A file that cannot be read, or no longer holds the entry, is told instead.
+void openNamedConfigEntry(const QString &path, core::TargetServer target,
+                          const document::EntryName &entry,
+                          const std::function<void(OpenedEntry opened)> &opened);
+// The same for the entry of that name the server reads: the last of the name.
 void openNamedConfigEntry(const QString &path, core::TargetServer target, const std::string &name,
                           const std::function<void(OpenedEntry opened)> &opened);
 

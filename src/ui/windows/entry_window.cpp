@@ -242,7 +242,7 @@ void EntryWindow::showOffers() {
         if (!offers)
             continue;
         if (!names.contains(*offers))
-            names[*offers] = storage::entryNames(shared_.output, *offers);
+            names[*offers] = storage::entryNames(shared_.output, *offers, target());
         auto *box = qobject_cast<QComboBox *>(fieldEdits_[i]->parentWidget());
         const QString typed = readText(fieldEdits_[i]);
         const QSignalBlocker quiet(box);
@@ -279,7 +279,8 @@ void EntryWindow::openRowDialog(std::size_t field, std::optional<int> row) {
     case KeyKind::DropLines:
         dialog = new DropDialog(
             this, list,
-            {shared_.profile(), row, storage::entryNames(shared_.output, folder::Kind::DropTable)});
+            {shared_.profile(), row,
+             storage::entryNames(shared_.output, folder::Kind::DropTable, target())});
         break;
     default:
         return;

@@ -41,6 +41,8 @@ class EntryWindow : public QWidget {
     void openFile(const QString &path);
     // Opens the entry of that name in the file, the last of the name, which the server reads.
     void openEntry(const QString &path, const QString &name);
+    // Opens that one of the entries of its name in the file.
+    void openEntry(const QString &path, const document::EntryName &entry);
     // A snapshot of the fields.
     EntryForm readForm() const;
 

@@ -68,6 +68,13 @@ void EntryWindow::openEntry(const QString &path, const QString &name) {
                          [this](OpenedEntry opened) { holdEntry(std::move(opened)); });
 }
 
+void EntryWindow::openEntry(const QString &path, const document::EntryName &entry) {
+    if (!settleUnsavedEdits())
+        return;
+    openNamedConfigEntry(path, target(), entry,
+                         [this](OpenedEntry opened) { holdEntry(std::move(opened)); });
+}
+
 void EntryWindow::holdEntry(OpenedEntry opened) {
     writeForm(kind_.read(opened.held(), opened.others));
     opened_ = std::move(opened);

@@ -36,6 +36,8 @@ class ItemWindow : public QWidget {
     // The target changed to one that writes the lists the other way round: the sheet, and
     // every state of its history, shows them turned over, so that it still means the same file.
     void reverseBottomUpLists();
+    // Opens the named entry of an item file, without asking which.
+    void openNamedEntry(const QString &path, const document::EntryName &entry);
     // The completion and the tips that depend on the profile, for the profile now chosen.
     void fillVocabulary();
 

@@ -34,6 +34,16 @@ void ItemWindow::openConfigFile(const QString &path) {
     });
 }
 
+void ItemWindow::openNamedEntry(const QString &path, const document::EntryName &entry) {
+    if (!settleUnsavedEdits())
+        return;
+    openNamedConfigEntry(path, target(), entry, [this](OpenedEntry opened) {
+        storage::rememberRecentFile({opened.file.path, storage::ConfigKind::Item});
+        holdEntry(std::move(opened));
+        history_->reset();
+    });
+}
+
 void ItemWindow::holdEntry(OpenedEntry opened) {
     item::ItemEntry entry = item::readItemEntry(opened.held(), profile());
     writeItemSheet(entry.sheet);

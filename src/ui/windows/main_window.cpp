@@ -106,6 +106,7 @@ MainWindow::~MainWindow() {
     delete itemWindow_;
     for (const auto &[kind, window] : entryWindows_)
         delete window;
+    delete folderBrowser_;
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event) {
@@ -214,7 +215,7 @@ SkillDialogUse MainWindow::skillDialogUse() {
     SkillDialogUse use;
     use.metaskillExists = [this](const std::string &name) {
         const std::vector<std::string> names =
-            storage::entryNames(texts_.output, folder::Kind::Skill);
+            storage::entryNames(texts_.output, folder::Kind::Skill, texts_.target);
         return std::binary_search(names.begin(), names.end(), name);
     };
     use.createMetaskill = [this](const std::string &name) {

@@ -42,6 +42,11 @@ class MainWindow : public QWidget {
     // The window that edits entries of the kind (skills, drop tables, random spawns), opened or
     // brought to the front; none for mobs and items, which this window and ItemWindow edit.
     EntryWindow *entryWindow(folder::Kind kind);
+    // Opens the named entry of a mob file, without asking which (in main_window_open.cpp).
+    void openNamedEntry(const QString &path, const document::EntryName &entry);
+    // Opens an entry the folder browser shows in the editor of its kind (in
+    // main_window_folder.cpp).
+    void openFolderEntry(folder::Kind kind, const QString &path, const document::EntryName &entry);
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -112,6 +117,10 @@ class MainWindow : public QWidget {
     void onOpenOutputFolderChosen();
     void onSaveAsChosen(); // in main_window_save.cpp
     void showOutputStatus();
+    // In main_window_folder.cpp: the folder browser, opened beside this window.
+    void onFolderBrowserChosen();
+    // The folder browser reads the folder anew after the folder or the target changed.
+    void reloadFolderBrowser();
 
     // In main_window_profile.cpp.
     void buildSettingsMenu();
@@ -146,6 +155,8 @@ class MainWindow : public QWidget {
     QPointer<QWidget> itemWindow_, colourCodeWindow_, commandListWindow_, variableListWindow_;
     // The windows of skills, drop tables and random spawns, one of each kind.
     std::map<folder::Kind, QPointer<QWidget>> entryWindows_;
+    // The folder browser, a window of its own like the item window.
+    QPointer<QWidget> folderBrowser_;
 };
 
 } // namespace ui

@@ -82,6 +82,9 @@ void MainWindow::buildFileMenu() {
     // &D: 打开 has &O already.
     connect(menuAction(file, "打开输出文件夹菜单项", "打开输出文件夹(&D)"), &QAction::triggered,
             this, &MainWindow::onOpenOutputFolderChosen);
+    connect(menuAction(file, "浏览文件夹菜单项", "浏览MythicMobs文件夹(&B)…",
+                       QKeySequence(Qt::CTRL | Qt::Key_B)),
+            &QAction::triggered, this, &MainWindow::onFolderBrowserChosen);
     file->addSeparator();
     connect(menuAction(file, "退出菜单项", "退出(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &QWidget::close);
@@ -191,6 +194,7 @@ void MainWindow::onChooseFolderChosen() {
     storage::saveOutputFolder(texts_.output);
     storage::createOutputFolders(texts_.output);
     showOutputStatus();
+    reloadFolderBrowser();
     // A server's plugins/MythicMobs tells which plugin and release it runs.
     offerDetectedServer(*chosen, false);
 }

@@ -32,6 +32,16 @@ void MainWindow::openConfigFile(const QString &path) {
     });
 }
 
+void MainWindow::openNamedEntry(const QString &path, const document::EntryName &entry) {
+    if (!settleUnsavedEdits())
+        return;
+    openNamedConfigEntry(path, texts_.target, entry, [this](OpenedEntry opened) {
+        storage::rememberRecentFile({opened.file.path, storage::ConfigKind::Mob});
+        holdEntry(std::move(opened));
+        history_->reset();
+    });
+}
+
 void MainWindow::holdEntry(OpenedEntry opened) {
     mob::MobEntry mob = mob::readMobEntry(opened.held(), texts_.profile());
     writeMobSheet(mob.sheet);
@@ -86,6 +96,8 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
+    if (folderBrowser_)
+        folderBrowser_->close();
     QWidget::closeEvent(event);
 }
 

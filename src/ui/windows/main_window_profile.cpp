@@ -106,6 +106,8 @@ void MainWindow::useProfile(const vocabulary::Profile &profile) {
     fillVocabulary();
     if (itemWindow_)
         static_cast<ItemWindow *>(itemWindow_.data())->fillVocabulary();
+    // The folder's files are decoded for the plugin chosen.
+    reloadFolderBrowser();
     // The sheets keep meaning the same files: their lists show in the new plugin's order.
     if (turnLists) {
         history_->changeEveryState([](mob::MobSheet &sheet) { mob::reverseBottomUpLists(sheet); });
