@@ -20,6 +20,7 @@
 #include "folder/problem_report.h"
 #include "folder/vanilla_names.h"
 #include "storage/folder_reading.h"
+#include "storage/server_detection.h"
 #include "storage/settings_file.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/message.h"
@@ -89,18 +90,26 @@ int runCheck(int argc, char *argv[]) {
         write(stderr, checkUsage);
         return cannotCheck;
     }
-    // No settings say which server the folder is for: bytes that read as UTF-8 and as GBK
-    // alike are taken for UTF-8, what current servers read.
-    std::variant<std::vector<folder::SourceFile>, QString> files =
-        storage::readMythicMobsFolder(folders.front(), core::TargetServer::Mm5);
+    // No settings say which server the folder is for; a server's folder tells its plugin and
+    // release, as the window detects them. Otherwise bytes that read as UTF-8 and as GBK alike
+    // are taken for UTF-8, what current servers read, and the vanilla names are the built-in
+    // lists of every release.
+    const storage::DetectedServer server = storage::detectServer(folders.front());
+    std::optional<vocabulary::Profile> profile;
+    if (server.game)
+        profile =
+            vocabulary::Profile{server.plugin.value_or(core::TargetServer::Mm5), *server.game};
+    std::variant<std::vector<folder::SourceFile>, QString> files = storage::readMythicMobsFolder(
+        folders.front(), server.plugin.value_or(core::TargetServer::Mm5));
     if (const auto *reason = std::get_if<QString>(&files)) {
         write(stderr, reason->toStdString() + "\n");
         return cannotCheck;
     }
     const folder::Folder read =
         folder::buildFolder(std::move(std::get<std::vector<folder::SourceFile>>(files)));
+    const folder::VanillaNames vanilla = folder::vanillaNames(profile);
     const std::vector<folder::Problem> problems =
-        folder::checkFolder(read, folder::isBuiltInMaterial, folder::isBuiltInEntityType);
+        folder::checkFolder(read, vanilla.isMaterial, vanilla.isEntityType);
     write(stdout, json ? folder::problemJson(problems) : folder::problemLines(problems));
     return problems.empty() ? noProblems : problemsFound;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -77,6 +79,32 @@ TEST(CheckCommand, ProblemsArePrintedOneALineAndExitWithOne) {
                             "\"kind\": \"unknown-skill\", "),
               std::string::npos)
         << json.out;
+}
+
+// A server's folder tells its release: a sword 1.12 does not have is unknown there, and known
+// where nothing tells the release.
+TEST(CheckCommand, TheReleaseTheServerRunsDecidesTheVanillaNames) {
+    QTemporaryDir server;
+    ASSERT_TRUE(server.isValid());
+    QDir root(server.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("plugins/MythicMobs/Mobs")));
+    const auto write = [&](const QString &path, const QByteArray &bytes) {
+        QFile file(root.filePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(QStringLiteral("plugins/MythicMobs/Mobs/knight.yml"),
+          "Knight:\n  Type: ZOMBIE\n  Equipment:\n  - NETHERITE_SWORD HAND\n");
+    write(QStringLiteral("plugins/MythicMobs-4.12.0.jar"), "");
+    const QString folder = root.filePath(QStringLiteral("plugins/MythicMobs"));
+    EXPECT_EQ(check({QStringLiteral("--check"), folder}).exitCode, 0);
+
+    write(QStringLiteral("version_history.json"),
+          R"json({"currentVersion":"git-Paper-1618 (MC: 1.12.2)"})json");
+    const CheckRun run = check({QStringLiteral("--check"), folder});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.out.find("Mobs/knight.yml:4: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("NETHERITE_SWORD"), std::string::npos) << run.out;
 }
 
 TEST(CheckCommand, UsageErrorsAndFoldersItCannotCheckExitWithTwo) {

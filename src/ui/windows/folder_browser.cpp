@@ -30,12 +30,6 @@ constexpr int changePause = 300;
 // A reading that takes longer than this shows its progress.
 constexpr int progressInterval = 100;
 
-// The vanilla names the checks accept. The server's Minecraft release is not among the
-// settings yet, so the built-in lists answer; its profile goes here once it is.
-folder::VanillaNames checkedVanillaNames() {
-    return folder::vanillaNames(std::nullopt);
-}
-
 QPushButton *button(const char *name, const QString &caption) {
     auto *made = new QPushButton(caption);
     made->setObjectName(QString::fromUtf8(name));
@@ -190,7 +184,7 @@ void FolderBrowserWindow::reload() {
         controls_.problemsLabel->setText(QStringLiteral("问题"));
         updateButtons();
     }
-    scan_.start(*root, shared_.target, checkedVanillaNames());
+    scan_.start(*root, shared_.target, folder::vanillaNames(shared_.profile()));
     progressTimer_.start();
 }
 
