@@ -151,6 +151,11 @@ TEST_F(DesktopTest, ChosenFolderIsRememberedAndUsedByBothWindows) {
     const QString shown = testsupport::control<QLabel>(mainWindow(), "输出状态标签")->text();
     EXPECT_TRUE(shown.startsWith(u"输出到：") && shown.endsWith(u"MythicMobs 4 · 1.12.2（GBK）"))
         << shown.toStdString();
+    // The label's text fits beside the menus, its margins too, and the target is not cut.
+    const auto *label = testsupport::control<QLabel>(mainWindow(), "输出状态标签");
+    const QMargins margins = label->contentsMargins();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown) + margins.left() + margins.right(),
+              label->width());
 
     // A new start finds the folder again.
     ui::MainWindow second;

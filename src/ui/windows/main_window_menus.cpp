@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStyle>
 #include <QUrl>
 
 #include "mob/mob_config.h"
@@ -220,11 +221,19 @@ void MainWindow::showOutputStatus() {
     // A deep folder is shortened in its middle, so that the menus keep their room; the tip
     // holds it whole.
     const QFontMetrics metrics = menus_.status->fontMetrics();
-    const int room = menus_.bar->width() - menusWidth(menus_.bar) -
+    // The label's own margins and the bar's frame take their part of the width too.
+    const QMargins margins = menus_.status->contentsMargins();
+    const QStyle *style = menus_.bar->style();
+    const int frame = 2 * (style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, menus_.bar) +
+                           style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, menus_.bar));
+    const int room = menus_.bar->width() - menusWidth(menus_.bar) - margins.left() -
+                     margins.right() - frame -
                      metrics.horizontalAdvance(format.arg(QString(), target));
     menus_.status->setText(
         format.arg(metrics.elidedText(folder, Qt::ElideMiddle, std::max(room, 0)), target));
     menus_.status->setToolTip(format.arg(folder, target));
+    // The bar sizes its corner once it is set: set again, it makes room for the new text.
+    menus_.bar->setCornerWidget(menus_.status, Qt::TopRightCorner);
 }
 
 } // namespace ui
