@@ -117,10 +117,23 @@ void Editor::replaceScalar(NodeId scalar, std::string_view written) {
     std::string text;
     if (const std::string_view anchor = tree_.anchor(text_, scalar); !anchor.empty())
         text = "&" + std::string(anchor) + " ";
-    // An empty value stands right after its ":" or "-".
-    if (node.empty && node.propsBegin == node.begin && node.begin > 0 &&
-        text_[node.begin - 1] != ' ')
-        text.insert(0, " ");
+    // An empty value stands right after its ":" or "-", or, in a flow mapping, right after a key
+    // written without ":" ("{Health, Type: ZOMBIE}"), which then needs one.
+    if (node.empty && node.propsBegin == node.begin && node.begin > 0) {
+        const char previous = text_[node.begin - 1];
+        const bool listItem = node.indicator != node.propsBegin;
+        if (!listItem && std::string_view(" :\t\r\n").find(previous) == std::string_view::npos) {
+            // The key just before it must end on the line it starts on to take a ":".
+            const Node &key = tree_.node(scalar - 1);
+            if (text_.substr(key.propsBegin, key.end - key.propsBegin).find_first_of("\r\n") !=
+                std::string_view::npos) {
+                refused();
+                return;
+            }
+            text.insert(0, ": ");
+        } else if (previous != ' ')
+            text.insert(0, " ");
+    }
     text += written;
     edits_.push_back({node.propsBegin, node.end, std::move(text)});
 }

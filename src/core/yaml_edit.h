@@ -60,7 +60,8 @@ class Editor {
     Editor(std::string_view text, const Tree &tree);
 
     // The scalar's characters replaced by written; an anchor on it stays (other nodes may name
-    // it), a tag goes (the new text is written to read as itself).
+    // it), a tag goes (the new text is written to read as itself). Refused for the value left out
+    // after a flow mapping's key over several lines, which cannot take a ":".
     void replaceScalar(NodeId scalar, std::string_view written);
     // The pair (counted from 0) of a mapping, with its lines; false when it shares its line with
     // something that stays.

@@ -147,8 +147,10 @@ class Parser {
         return *std::exchange(peeked_, std::nullopt);
     }
     const Event &peek() {
-        if (!peeked_)
+        if (!peeked_) {
             peeked_ = produce();
+            producedEnd_ = peeked_->end;
+        }
         return *peeked_;
     }
 
@@ -382,11 +384,11 @@ class Parser {
                     state_ = {StateKind::FlowMappingKey, {}, false};
                     return emptyScalar(token.end);
                 }
-            case StateKind::FlowMappingEmptyValue: {
-                const Mark at = scanner_.peek().start;
+            case StateKind::FlowMappingEmptyValue:
+                // A key without ":" ("{Health, Type: ZOMBIE}"): the server marks its value where
+                // the next token starts; it is kept right after the key, where ": value" would go.
                 state_ = {StateKind::FlowMappingKey, {}, false};
-                return emptyScalar(at);
-            }
+                return emptyScalar(producedEnd_);
             case StateKind::End:
                 break;
             }
@@ -661,6 +663,7 @@ class Parser {
     std::vector<State> states_;
     std::vector<Token> pendingComments_;
     Mark valueIndicatorEnd_; // of the ":" whose value the comments after it wait for
+    Mark producedEnd_;       // of the event produced last
     std::map<std::string, std::string> tagHandles_ = {{"!", "!"}, {"!!", "tag:yaml.org,2002:"}};
     std::optional<Event> peeked_;
 };
