@@ -57,6 +57,14 @@ template <typename State> class History {
     // The next edit starts a step of its own even in the same group: the user left the box.
     void closeGroup() { group_.clear(); }
 
+    // Changes every state alike, the saved one too, where the same sheet comes to be shown
+    // another way; the steps and which of them is saved stay. The change must keep two states
+    // that differ different.
+    template <class Change> void changeEveryState(Change change) {
+        for (State &state : states_)
+            change(state);
+    }
+
     bool canUndo() const { return position_ > 0; }
     bool canRedo() const { return position_ + 1 < states_.size(); }
 
@@ -81,6 +89,8 @@ template <typename State> class History {
     }
     // Whether the sheet is as last saved or opened; undoing back to it counts.
     bool isClean() const { return clean_ == position_; }
+    // The state last saved, opened or started; nothing once the steps that led to it are gone.
+    const State *saved() const { return clean_ ? &states_[*clean_] : nullptr; }
 
   private:
     std::deque<State> states_;

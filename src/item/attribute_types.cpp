@@ -9,6 +9,14 @@
 #include "vocabulary/vocabulary.h"
 
 namespace item {
+namespace {
+
+// The slots as the game names them, in the order of attributeSlots.
+constexpr std::array<std::string_view, 7> slotNames = {"全部", "主手", "副手", "头盔",
+                                                       "胸甲", "护腿", "靴子"};
+static_assert(slotNames.size() == attributeSlots.size());
+
+} // namespace
 
 mob::RowOutcome attributeRow(int slot, std::string_view key, std::string_view value,
                              std::string_view operation) {
@@ -49,6 +57,14 @@ std::string duplicateAttributeWarning(const std::vector<core::ListEntry> &rows, 
                    "”，不能重复添加！";
     }
     return {};
+}
+
+std::string attributeListText(const core::ListEntry &row) {
+    if (!core::tableRow(attributeSlots, row.tag))
+        return row.text;
+    const std::string_view line = row.text;
+    return std::string(slotNames[static_cast<std::size_t>(row.tag)]) + " " +
+           std::string(line.substr(std::min(line.find_first_not_of(' '), line.size())));
 }
 
 std::string attributeAddedStatus(int minute, int second) {

@@ -24,7 +24,7 @@ inline constexpr std::array<AttributeSlot, 7> attributeSlots = {{
     {"属性只在主手时生效", "MainHand"},
     {"属性只在副手时生效", "OffHand"},
     {"属性只在头盔栏生效", "Head"},
-    {"属性只在护甲栏生效", "Chest"},
+    {"属性只在胸甲栏生效", "Chest"},
     {"属性只在护腿栏生效", "Legs"},
     {"属性只在靴子栏生效", "Feet"},
 }};
@@ -45,6 +45,10 @@ std::string_view attributeKeyOf(std::string_view row);
 // the same name in the file; empty when there is none, or when the slot is no row.
 std::string duplicateAttributeWarning(const std::vector<core::ListEntry> &rows, int slot,
                                       std::string_view key, std::string_view caption);
+
+// What the list shows of a row: the slot as the game names it before the line, "主手 Damage: 5";
+// a row of no slot shows its text.
+std::string attributeListText(const core::ListEntry &row);
 
 // "3分9秒:添加属性成功!": minute and second without zero padding.
 std::string attributeAddedStatus(int minute, int second);

@@ -116,6 +116,13 @@ std::optional<core::ListEntry> bannerLayerRowFromLine(std::string_view line,
     return core::ListEntry{layerLine(*layer, rowNames()), 0};
 }
 
+std::optional<std::pair<std::size_t, std::string>> bannerLayerFields(const core::ListEntry &row) {
+    const std::optional<BannerLayer> layer = readLayerRow(row);
+    if (!layer)
+        return std::nullopt;
+    return std::pair(layer->colourRow, layer->pattern);
+}
+
 std::string bannerLayerListText(const core::ListEntry &row) {
     const std::optional<BannerLayer> layer = readLayerRow(row);
     if (!layer)

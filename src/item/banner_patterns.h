@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/list_entry.h"
@@ -47,6 +48,10 @@ inline constexpr std::string_view tooManyBannerLayersWarning = "超过6层可能
 
 // "红色 波纹边" for the row "RED CURLY_BORDER"; a row that is no layer line shows its text.
 std::string bannerLayerListText(const core::ListEntry &row);
+
+// The dye row and the pattern (as the row holds it) the layer dialog shows to edit a row; nothing
+// for a row that is no layer line.
+std::optional<std::pair<std::size_t, std::string>> bannerLayerFields(const core::ListEntry &row);
 
 // The line of a file's BannerLayers for a layer row, with the pattern name the profile reads
 // (a pattern it lacks as the row holds it); nothing for a row that is no layer line.

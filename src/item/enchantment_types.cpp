@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/number.h"
 #include "core/yaml_scalar.h"
 #include "vocabulary/names.h"
 
@@ -20,6 +21,12 @@ mob::RowOutcome enchantmentRow(std::string_view key, std::string_view levelText)
         return mob::RowOutcome::warn("附魔类型“" + std::string(key) +
                                      "”只能由英文字母、数字和下划线组成！");
     return mob::RowOutcome::add(std::string(key), std::stoi(*level));
+}
+
+std::string enchantmentListText(const core::ListEntry &row) {
+    if (row.tag & core::rawRowTag)
+        return row.text;
+    return row.text + " 等级" + core::formatInteger(row.tag);
 }
 
 } // namespace item

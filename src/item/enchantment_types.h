@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "core/list_entry.h"
 #include "mob/row_outcome.h"
 
 namespace item {
@@ -16,5 +18,9 @@ inline constexpr std::string_view enchantmentLevelWarning = "附魔等级必须�
 // the level as its tag. A level that is no whole number from 1 to 32767 is refused; no name
 // gives nothing.
 mob::RowOutcome enchantmentRow(std::string_view key, std::string_view levelText);
+
+// What the list shows of a row: the key and its level, "DAMAGE_ALL 等级5"; a row kept as the file
+// holds it shows its text.
+std::string enchantmentListText(const core::ListEntry &row);
 
 } // namespace item

@@ -58,25 +58,34 @@ void writeAttributeRow(std::string &out, std::string_view text, const core::Plac
     out += "\r\n";
 }
 
-// The rows grouped by slot, each slot's from the bottom row up, straight into out: one walk
-// over the rows for each slot they use. A refusal names the first row in that order.
+// The rows of the list in the target's order: its place in the list as shown for each.
+std::vector<std::size_t> fileOrder(std::size_t rows, core::TargetServer target) {
+    std::vector<std::size_t> order(rows);
+    for (std::size_t i = 0; i < rows; ++i)
+        order[i] = core::listsBottomUp(target) ? rows - 1 - i : i;
+    return order;
+}
+
+// The rows grouped by slot straight into out: one walk over the rows for each slot they use.
+// A refusal names the first row in that order.
 void writeAttributeBlock(std::string &out, const std::vector<core::ListEntry> &rows,
                          const vocabulary::Profile &profile, core::ValueWriter &writer) {
-    std::array<bool, attributeSlots.size()> used{};
-    for (const core::ListEntry &row : rows)
-        if (core::tableRow(attributeSlots, row.tag))
-            used[static_cast<std::size_t>(row.tag)] = true;
-    bool headerWritten = false;
-    for (std::size_t slot = 0; slot < used.size(); ++slot) {
-        if (!used[slot])
-            continue;
-        if (!headerWritten)
-            out += "  Attributes:\r\n";
-        headerWritten = true;
+    const core::TargetServer target = profile.plugin;
+    const std::vector<std::size_t> order = fileOrder(rows.size(), target);
+    std::vector<std::size_t> slots;
+    for (const std::size_t i : order)
+        if (const int tag = rows[i].tag; core::tableRow(attributeSlots, tag) &&
+                                         std::ranges::find(slots, std::size_t(tag)) == slots.end())
+            slots.push_back(std::size_t(tag));
+    if (core::listsBottomUp(target))
+        std::ranges::sort(slots);
+    if (!slots.empty())
+        out += "  Attributes:\r\n";
+    for (const std::size_t slot : slots) {
         out += "    ";
         out += attributeSlots[slot].key;
         out += ":\r\n";
-        for (std::size_t i = rows.size(); i-- > 0;)
+        for (const std::size_t i : order)
             if (static_cast<std::size_t>(rows[i].tag) == slot)
                 writeAttributeRow(out, rows[i].text, core::Place::row("物品属性列表", i), profile,
                                   writer);
@@ -90,7 +99,7 @@ void writeEnchantmentBlock(std::string &out, const std::vector<core::ListEntry> 
     // MythicMobs 4 reads "KEY:level"; the current documentation writes "KEY level".
     const std::string_view separator = profile.plugin == core::TargetServer::Mm4 ? ":" : " ";
     out += "  Enchantments:\r\n";
-    for (std::size_t i = rows.size(); i-- > 0;) {
+    for (const std::size_t i : fileOrder(rows.size(), profile.plugin)) {
         out += "  - ";
         const std::size_t entry = out.size();
         out +=

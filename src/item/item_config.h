@@ -17,13 +17,15 @@ namespace item {
 // Empty for an empty description, else "  Lore:" and one entry per line between CR LF.
 std::string buildLoreBlock(std::string_view description, core::ValueWriter &writer);
 
-// Empty without rows, else "  Attributes:" with one section per slot that has rows, in slot
-// order; within a section the rows come from the bottom of the list up.
-// Attribute names are the profile's; MythicMobs 5 rows keep their operation.
+// Empty without rows, else "  Attributes:" with one section per slot that has rows. Where the
+// profile's lists go bottom up (core::listsBottomUp), the sections come in slot order and the
+// rows of each from the bottom of the list up; otherwise both come in the order shown, a slot
+// where its first row is. Attribute names are the profile's; MythicMobs 5 rows keep their
+// operation.
 std::string buildAttributeBlock(const std::vector<core::ListEntry> &rows,
                                 const vocabulary::Profile &profile, core::ValueWriter &writer);
 
-// Empty without rows, else "  Enchantments:" and one entry per row from the bottom up:
+// Empty without rows, else "  Enchantments:" and one entry per row in the profile's order:
 // "KEY:level" for MythicMobs 4, "KEY level" for MythicMobs 5, under the profile's names.
 std::string buildEnchantmentBlock(const std::vector<core::ListEntry> &rows,
                                   const vocabulary::Profile &profile, core::ValueWriter &writer);

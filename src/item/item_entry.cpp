@@ -115,7 +115,11 @@ class Reader {
             if (!row)
                 row = core::ListEntry{std::string(core::yaml::sourceText(text_, tree_.node(node))),
                                       core::rawRowTag};
-            item.sheet.enchantmentRows.insert(item.sheet.enchantmentRows.begin(), *row);
+            // Shown newest first where the target's lists go bottom up.
+            if (core::listsBottomUp(profile_.plugin))
+                item.sheet.enchantmentRows.insert(item.sheet.enchantmentRows.begin(), *row);
+            else
+                item.sheet.enchantmentRows.push_back(*row);
             return enchantmentIdentity(*row);
         });
         readLines("PotionEffects", binding.potionEffects, [&](const NodeId node) {
@@ -229,14 +233,22 @@ class Reader {
                 !binding.sections[static_cast<std::size_t>(slotOf(pair.key))] &&
                 bindSection(binding, pair, entry_.mapping(), item))
                 used_[pair.index] = true;
-        // Shown slot by slot from the last, each slot's rows from its last: the generator writes
-        // them slot by slot from the bottom of the list up.
-        for (std::size_t slot = attributeSlots.size(); slot-- > 0;) {
-            if (!binding.sections[slot])
-                continue;
-            const auto &rows = binding.sections[slot]->rows;
-            for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-                item.sheet.attributeRows.push_back({row->text, static_cast<int>(slot)});
+        // Shown as the generator writes them: where the target's lists go bottom up, slot by
+        // slot from the last, each slot's rows from its last; otherwise as the file holds them.
+        std::vector<std::size_t> slots;
+        for (std::size_t slot = 0; slot < attributeSlots.size(); ++slot)
+            if (binding.sections[slot])
+                slots.push_back(slot);
+        std::ranges::sort(slots, [&](std::size_t a, std::size_t b) {
+            return tree_.node(binding.sections[a]->pair.keyNode).begin <
+                   tree_.node(binding.sections[b]->pair.keyNode).begin;
+        });
+        for (const std::size_t slot : slots)
+            for (const AttributeSection::Row &row : binding.sections[slot]->rows)
+                item.sheet.attributeRows.push_back({row.text, static_cast<int>(slot)});
+        if (core::listsBottomUp(profile_.plugin)) {
+            std::ranges::stable_sort(item.sheet.attributeRows, {}, &core::ListEntry::tag);
+            std::ranges::reverse(item.sheet.attributeRows);
         }
     }
 
@@ -300,7 +312,8 @@ class AttributeWriter {
   public:
     AttributeWriter(const Entry &entry, const Binding &binding, const vocabulary::Profile &profile,
                     core::ValueWriter &writer, core::yaml::EntryEditor &editor)
-        : entry_(entry), binding_(binding), profile_(profile), writer_(writer), editor_(editor) {}
+        : entry_(entry), binding_(binding), profile_(profile),
+          bottomUp_(core::listsBottomUp(profile.plugin)), writer_(writer), editor_(editor) {}
 
     void write(const ItemSheet &before, const ItemSheet &sheet) {
         // What becomes of each slot whose rows changed, before anything is written: a section
@@ -394,11 +407,13 @@ class AttributeWriter {
     }
 
   private:
-    // A slot's rows in the order of the file: the generator writes them from the bottom up.
-    static std::vector<std::string> rowsOf(const ItemSheet &sheet, std::size_t slot,
-                                           std::vector<std::size_t> *shown) {
+    // A slot's rows in the order of the file, the target's (core::listsBottomUp).
+    std::vector<std::string> rowsOf(const ItemSheet &sheet, std::size_t slot,
+                                    std::vector<std::size_t> *shown) const {
         std::vector<std::string> rows;
-        for (std::size_t i = sheet.attributeRows.size(); i-- > 0;) {
+        const std::size_t count = sheet.attributeRows.size();
+        for (std::size_t n = 0; n < count; ++n) {
+            const std::size_t i = bottomUp_ ? count - 1 - n : n;
             if (static_cast<std::size_t>(sheet.attributeRows[i].tag) != slot)
                 continue;
             rows.push_back(sheet.attributeRows[i].text);
@@ -434,6 +449,7 @@ class AttributeWriter {
     const Entry &entry_;
     const Binding &binding_;
     const vocabulary::Profile &profile_;
+    bool bottomUp_;
     core::ValueWriter &writer_;
     core::yaml::EntryEditor &editor_;
 };
@@ -517,10 +533,12 @@ core::yaml::EntryEdits itemEntryEdits(const Entry &entry, const ItemSheet &sheet
 
     AttributeWriter(entry, binding, profile, writer, editor).write(before, sheet);
 
-    // Enchantments are shown newest first, as the generator writes them from the bottom up.
+    // Enchantments in the target's order, as the generator writes them.
     std::vector<std::string> enchantments;
     std::vector<Written> writtenEnchantments;
-    for (std::size_t i = sheet.enchantmentRows.size(); i-- > 0;) {
+    const std::size_t enchantmentCount = sheet.enchantmentRows.size();
+    for (std::size_t n = 0; n < enchantmentCount; ++n) {
+        const std::size_t i = core::listsBottomUp(target) ? enchantmentCount - 1 - n : n;
         const core::ListEntry &row = sheet.enchantmentRows[i];
         enchantments.push_back(enchantmentIdentity(row));
         std::string line = row.tag & core::rawRowTag

@@ -22,7 +22,8 @@ struct ItemEntry {
 // server reads. Attributes are read with and without their Attributes key; names of the lists by
 // those of the profile first, and shown in its spelling; 物品耐久 from Data or Durability.
 // Enchantment, potion effect and banner layer lines the sheet cannot read are rows that hold
-// their text, tagged core::rawRowTag.
+// their text, tagged core::rawRowTag. The lists are shown in the order the profile's plugin
+// writes them in (core::listsBottomUp).
 ItemEntry readItemEntry(const core::yaml::Entry &entry, const vocabulary::Profile &profile);
 
 // The edits that make the entry hold the sheet: only what differs changes, where it stands,

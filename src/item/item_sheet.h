@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,5 +28,12 @@ struct ItemSheet {
 
     friend bool operator==(const ItemSheet &, const ItemSheet &) = default;
 };
+
+// Turns over the lists a target may write bottom up, the attributes and the enchantments: the
+// sheet then shows the same file for a target of the other order (core::listsBottomUp).
+inline void reverseBottomUpLists(ItemSheet &sheet) {
+    std::ranges::reverse(sheet.attributeRows);
+    std::ranges::reverse(sheet.enchantmentRows);
+}
 
 } // namespace item

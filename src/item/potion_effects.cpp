@@ -191,6 +191,14 @@ std::string potionEffectListText(const core::ListEntry &row) {
     return text;
 }
 
+std::optional<PotionEffectFields> potionEffectFields(const core::ListEntry &row) {
+    const std::optional<PotionEffect> effect = readEffectLine(row.text, rowNames());
+    if (!effect)
+        return std::nullopt;
+    return PotionEffectFields{effect->type, secondsCaption(effect->ticks),
+                              std::to_string(effect->fileLevel + 1)};
+}
+
 std::optional<std::string> potionEffectLine(const core::ListEntry &row,
                                             const vocabulary::Profile &profile) {
     const std::optional<PotionEffect> effect = readEffectLine(row.text, rowNames());

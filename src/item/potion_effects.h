@@ -57,6 +57,16 @@ std::optional<core::ListEntry> potionEffectRowFromLine(std::string_view line,
 // shows its text.
 std::string potionEffectListText(const core::ListEntry &row);
 
+// What the effect dialog shows to edit a row: the effect's name as the row holds it, the
+// seconds and the level as potionEffectRow reads them ("1.25" and "2" for
+// "INSTANT_HEALTH 25 1"); nothing for a row that is no effect line.
+struct PotionEffectFields {
+    std::string type;
+    std::string seconds;
+    std::string level;
+};
+std::optional<PotionEffectFields> potionEffectFields(const core::ListEntry &row);
+
 // The line of a file's PotionEffects for an effect row, with the type name the profile reads
 // (an effect it lacks as the row holds it); nothing for a row that is no effect line.
 std::optional<std::string> potionEffectLine(const core::ListEntry &row,

@@ -36,57 +36,65 @@ void appendListItem(std::string &out, core::ValueWriter &writer, const core::Pla
     writer.listItem(out, place, row);
 }
 
-// Lists are written from their bottom row to their top row; rows are named by their place
+// Lists are written in the target's order (core::listsBottomUp); rows are named by their place
 // in the list as shown, top row first.
 template <class Write>
-void forRowsBottomUp(const std::vector<core::ListEntry> &rows, std::string_view list, Write write) {
+void forRowsInFileOrder(const std::vector<core::ListEntry> &rows, core::TargetServer target,
+                        std::string_view list, Write write) {
+    if (!core::listsBottomUp(target)) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            write(rows[i], core::Place::row(list, i));
+        return;
+    }
     for (std::size_t i = rows.size(); i-- > 0;)
         write(rows[i], core::Place::row(list, i));
 }
 
-void writeDrops(std::string &out, const MobSheet &sheet, core::ValueWriter &writer) {
-    forRowsBottomUp(sheet.dropRows, "掉落数据列表",
-                    [&](const core::ListEntry &row, const core::Place &place) {
-                        appendListItem(out, writer, place, row.text);
-                    });
+void writeDrops(std::string &out, const MobSheet &sheet, core::TargetServer target,
+                core::ValueWriter &writer) {
+    forRowsInFileOrder(sheet.dropRows, target, "掉落数据列表",
+                       [&](const core::ListEntry &row, const core::Place &place) {
+                           appendListItem(out, writer, place, row.text);
+                       });
 }
 
 // "Key: value", the key as the profile reads it and the value written as what it holds, for
 // the rows of one section.
 void writeOptions(std::string &out, const MobSheet &sheet, std::string_view section,
                   const vocabulary::Profile &profile, core::ValueWriter &writer) {
-    forRowsBottomUp(sheet.optionRows, "属性数据列表",
-                    [&](const core::ListEntry &row, const core::Place &place) {
-                        const std::string_view text = row.text;
-                        const std::size_t colon = text.find(": ");
-                        if (colon == std::string_view::npos) {
-                            if (section == "Options") {
-                                out += "    ";
-                                writer.text(out, place, text);
-                                out += "\r\n";
-                            }
-                            return;
-                        }
-                        const OptionPlace written =
-                            optionPlace(text.substr(0, colon), sheet.entityType, profile);
-                        if (written.section != section)
-                            return;
-                        out += "    ";
-                        out += written.key;
-                        out += ": ";
-                        writer.optionValue(out, place, text.substr(colon + 2));
-                        out += "\r\n";
-                    });
+    forRowsInFileOrder(sheet.optionRows, profile.plugin, "怪物选项列表",
+                       [&](const core::ListEntry &row, const core::Place &place) {
+                           const std::string_view text = row.text;
+                           const std::size_t colon = text.find(": ");
+                           if (colon == std::string_view::npos) {
+                               if (section == "Options") {
+                                   out += "    ";
+                                   writer.text(out, place, text);
+                                   out += "\r\n";
+                               }
+                               return;
+                           }
+                           const OptionPlace written =
+                               optionPlace(text.substr(0, colon), sheet.entityType, profile);
+                           if (written.section != section)
+                               return;
+                           out += "    ";
+                           out += written.key;
+                           out += ": ";
+                           writer.optionValue(out, place, text.substr(colon + 2));
+                           out += "\r\n";
+                       });
 }
 
-void writeKillMessageSection(std::string &out, const MobSheet &sheet, core::ValueWriter &writer) {
+void writeKillMessageSection(std::string &out, const MobSheet &sheet, core::TargetServer target,
+                             core::ValueWriter &writer) {
     if (sheet.killMessageRows.empty())
         return;
     out += "  KillMessages:\r\n";
-    forRowsBottomUp(sheet.killMessageRows, "击杀信息列表",
-                    [&](const core::ListEntry &row, const core::Place &place) {
-                        writer.quotedListItem(out, place, row.text);
-                    });
+    forRowsInFileOrder(sheet.killMessageRows, target, "击杀信息列表",
+                       [&](const core::ListEntry &row, const core::Place &place) {
+                           writer.quotedListItem(out, place, row.text);
+                       });
 }
 
 bool hasAiRowTagged(const MobSheet &sheet, int tag) {
@@ -95,7 +103,7 @@ bool hasAiRowTagged(const MobSheet &sheet, int tag) {
 }
 
 // Whether it wrote anything. The goals go straight into the output; the targets wait for
-// them, as one walk over the rows keeps the refusal of the bottom-most row. Each entry is in
+// them, as one walk over the rows keeps the refusal of the first row written. Each entry is in
 // the form and under the name the plugin reads; a row that holds more than an entry (a
 // mapping kept from a file) is written as it is.
 bool writeAiSection(std::string &out, const MobSheet &sheet, core::TargetServer plugin,
@@ -104,15 +112,16 @@ bool writeAiSection(std::string &out, const MobSheet &sheet, core::TargetServer 
     if (anyGoal)
         out += "  AIGoalSelectors:\r\n";
     std::string targets;
-    forRowsBottomUp(
-        sheet.aiRows, "AI数据列表", [&](const core::ListEntry &row, const core::Place &place) {
-            if (row.tag != aiGoalTag && row.tag != aiTargetTag)
-                return;
-            const vocabulary::AiList list =
-                row.tag == aiGoalTag ? vocabulary::AiList::Goals : vocabulary::AiList::Targets;
-            appendListItem(row.tag == aiGoalTag ? out : targets, writer, place,
-                           aiEntryFor(row.text, list, plugin, {}).text);
-        });
+    forRowsInFileOrder(sheet.aiRows, plugin, "AI数据列表",
+                       [&](const core::ListEntry &row, const core::Place &place) {
+                           if (row.tag != aiGoalTag && row.tag != aiTargetTag)
+                               return;
+                           const vocabulary::AiList list = row.tag == aiGoalTag
+                                                               ? vocabulary::AiList::Goals
+                                                               : vocabulary::AiList::Targets;
+                           appendListItem(row.tag == aiGoalTag ? out : targets, writer, place,
+                                          aiEntryFor(row.text, list, plugin, {}).text);
+                       });
     if (anyGoal && !targets.empty())
         out += "\r\n";
     if (!targets.empty()) {
@@ -122,8 +131,8 @@ bool writeAiSection(std::string &out, const MobSheet &sheet, core::TargetServer 
     return anyGoal || !targets.empty();
 }
 
-// Unlike the other lists, skills are written from the top row down: the plugin runs the
-// skills of one trigger in the order of the file, and the dialog appends at the bottom.
+// Skills are written from the top row down for either target: the plugin runs the skills of one
+// trigger in the order of the file, and the dialog appends at the bottom.
 void writeSkillSection(std::string &out, const MobSheet &sheet, core::ValueWriter &writer) {
     if (sheet.skillRows.empty())
         return;
@@ -191,7 +200,7 @@ MobGeneration generateMobConfig(const MobSheet &sheet, std::string_view previous
     out += "\r\n  Damage: ";
     writer.decimal(out, "怪物伤害", sheet.damage);
     out += "\r\n  Drops:\r\n";
-    writeDrops(out, sheet, writer);
+    writeDrops(out, sheet, target, writer);
     out += buildEquipmentSection(sheet, target, writer);
     out += "  Options:\r\n";
     writeOptions(out, sheet, "Options", profile, writer);
@@ -201,7 +210,7 @@ MobGeneration generateMobConfig(const MobSheet &sheet, std::string_view previous
     if (!pose.empty())
         out += "  Pose:\r\n" + pose;
     out += "\r\n";
-    writeKillMessageSection(out, sheet, writer);
+    writeKillMessageSection(out, sheet, target, writer);
     out += "\r\n";
     // The kill messages already end in an empty line; after the AI section the skills need
     // their own.
@@ -266,7 +275,7 @@ std::vector<core::NamedText> mobSheetTexts(const MobSheet &sheet) {
     for (const EquipmentSlot &slot : equipmentSlots)
         texts.push_back({std::string(slot.caption), sheet.*slot.field});
     core::addRowTexts(texts, "掉落数据列表", sheet.dropRows);
-    core::addRowTexts(texts, "属性数据列表", sheet.optionRows);
+    core::addRowTexts(texts, "怪物选项列表", sheet.optionRows);
     core::addRowTexts(texts, "击杀信息列表", sheet.killMessageRows);
     core::addRowTexts(texts, "AI数据列表", sheet.aiRows);
     core::addRowTexts(texts, "技能数据列表", sheet.skillRows);

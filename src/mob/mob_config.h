@@ -32,9 +32,9 @@ std::string buildEquipmentSection(const MobSheet &sheet, core::TargetServer targ
                                   core::ValueWriter &writer);
 
 // The mob file for the profile, in its plugin's syntax and under its names: the Type of the
-// entity row chosen, option keys, AI entries. Every value reads back on the server as typed;
-// health and damage must be numbers. A value for which no writing can do that makes it a
-// warning instead.
+// entity row chosen, option keys, AI entries; its lists in the plugin's order
+// (core::listsBottomUp). Every value reads back on the server as typed; health and damage must
+// be numbers. A value for which no writing can do that makes it a warning instead.
 MobGeneration generateMobConfig(const MobSheet &sheet, std::string_view previousEntityTypeKey,
                                 const vocabulary::Profile &profile);
 

@@ -91,7 +91,7 @@ struct ListField {
     ListBinding Binding::*binding;
     std::string_view marker; // what a row holds before the item ("  - ")
     int tag;
-    // Shown bottom up, newest first, as the generator writes them from the bottom row up; the
+    // Shown bottom up, newest first, where the target's lists are (core::listsBottomUp); the
     // skills run in the order of the file.
     bool newestFirst;
     std::string_view place; // the list as a message names it
@@ -169,7 +169,7 @@ class Reader {
             std::vector<core::ListEntry> shown;
             for (std::size_t i = 0; i < list.items.size(); ++i)
                 shown.push_back({list.rows[i], rowTag(list.items[i], field.tag)});
-            if (field.newestFirst)
+            if (field.newestFirst && core::listsBottomUp(profile_.plugin))
                 std::reverse(shown.begin(), shown.end());
             std::vector<core::ListEntry> &rows = rowsOf(mob.sheet, field.key);
             rows.insert(rows.end(), shown.begin(), shown.end());
@@ -296,8 +296,12 @@ class Reader {
                 mob.others.push_back(core::yaml::underKey(
                     found->key, core::yaml::sourceLines(text_, tree_.node(option.keyNode),
                                                         tree_.node(option.value))));
-        for (auto row = section.rows.rbegin(); row != section.rows.rend(); ++row)
-            mob.sheet.optionRows.push_back({row->row, 0});
+        if (core::listsBottomUp(profile_.plugin))
+            for (auto row = section.rows.rbegin(); row != section.rows.rend(); ++row)
+                mob.sheet.optionRows.push_back({row->row, 0});
+        else
+            for (const Binding::Option &row : section.rows)
+                mob.sheet.optionRows.push_back({row.row, 0});
     }
 
     const Entry &entry_;
@@ -309,6 +313,7 @@ class Reader {
 
 // The rows of a list in the order of the file.
 std::vector<std::string> fileOrder(const std::vector<core::ListEntry> &rows, const ListField &field,
+                                   core::TargetServer target,
                                    std::vector<std::size_t> *shownIndex) {
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -317,7 +322,7 @@ std::vector<std::string> fileOrder(const std::vector<core::ListEntry> &rows, con
         texts.push_back(rows[i].text);
         shownIndex->push_back(i);
     }
-    if (field.newestFirst) {
+    if (field.newestFirst && core::listsBottomUp(target)) {
         std::reverse(texts.begin(), texts.end());
         std::reverse(shownIndex->begin(), shownIndex->end());
     }
@@ -397,7 +402,10 @@ void writeOptions(const Entry &entry, std::string_view sectionKey,
     std::vector<std::size_t> shownIndex; // of each new row in the list as shown
     for (const Binding::Option &row : section.rows)
         oldRows.push_back(row.row);
-    for (std::size_t i = sheet.optionRows.size(); i-- > 0;) {
+    // Taken in the order the profile writes the list in (core::listsBottomUp).
+    const bool bottomUp = core::listsBottomUp(profile.plugin);
+    for (std::size_t k = 0; k < sheet.optionRows.size(); ++k) {
+        const std::size_t i = bottomUp ? sheet.optionRows.size() - 1 - k : k;
         const std::string_view row = sheet.optionRows[i].text;
         const std::size_t colon = row.find(": ");
         const std::string_view goesTo =
@@ -415,7 +423,7 @@ void writeOptions(const Entry &entry, std::string_view sectionKey,
     // The key as the profile reads it and the value written, for a row at its place in the list.
     const auto written = [&](std::size_t after) {
         const std::string_view row = newRows[after];
-        const core::Place place = core::Place::row("属性数据列表", shownIndex[after]);
+        const core::Place place = core::Place::row("怪物选项列表", shownIndex[after]);
         const std::size_t colon = row.find(": ");
         std::pair<std::string, std::string> pair;
         if (colon == std::string_view::npos) {
@@ -528,9 +536,9 @@ core::yaml::EntryEdits mobEntryEdits(const Entry &entry, const MobSheet &sheet,
     for (const ListField &field : listFields) {
         std::vector<std::size_t> shownBefore, shownAfter;
         const std::vector<std::string> oldTexts =
-            fileOrder(rowsOf(before, field.key), field, &shownBefore);
+            fileOrder(rowsOf(before, field.key), field, target, &shownBefore);
         const std::vector<core::ListEntry> &rows = rowsOf(sheet, field.key);
-        const std::vector<std::string> newTexts = fileOrder(rows, field, &shownAfter);
+        const std::vector<std::string> newTexts = fileOrder(rows, field, target, &shownAfter);
         if (oldTexts == newTexts)
             continue;
         std::vector<Written> written;

@@ -26,7 +26,8 @@ struct MobEntry {
 // Keys are matched in any case; of two equal keys the sheet shows the last, which is the one the
 // server reads. Items the sheet cannot show as a value (a mapping in a list) are rows of their own
 // that hold the item's text, tagged core::rawRowTag. Option rows hold their keys as the profile's
-// plugin spells them, from Options and (MythicMobs 5) Pose; keys no option list knows stay.
+// plugin spells them, from Options and (MythicMobs 5) Pose; keys no option list knows stay. The
+// lists are shown in the order the profile's plugin writes them in (core::listsBottomUp).
 MobEntry readMobEntry(const core::yaml::Entry &entry, const vocabulary::Profile &profile);
 
 // The edits that make the entry hold the sheet: only the values and rows that differ from what it

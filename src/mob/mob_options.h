@@ -11,7 +11,7 @@
 
 namespace mob {
 
-inline constexpr std::string_view emptyOptionValueWarning = "请输入属性数值！";
+inline constexpr std::string_view emptyOptionValueWarning = "请输入选项数值！";
 
 // The option line "Key: value" for an option of the dialog, its key as the profile writes it,
 // with the value checked by the option's kind and written as the plugin reads it: 是 or 否

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,12 @@ struct MobSheet {
 
     friend bool operator==(const MobSheet &, const MobSheet &) = default;
 };
+
+// Turns over every list a target may write bottom up, all but the skills: the sheet then shows
+// the same file for a target of the other order (core::listsBottomUp).
+inline void reverseBottomUpLists(MobSheet &sheet) {
+    for (auto *rows : {&sheet.dropRows, &sheet.optionRows, &sheet.killMessageRows, &sheet.aiRows})
+        std::ranges::reverse(*rows);
+}
 
 } // namespace mob

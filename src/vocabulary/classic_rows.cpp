@@ -249,10 +249,10 @@ constexpr ClassicRow aiGoals[] = {
     {"clear", "清除生物AI"},
     {"breakdoors", "使生物懂得破门"},
     {"eatgrass", "使生物偶尔吃草"},
-    {"float", "史生物懂得漂浮着水面,不被淹死"},
+    {"float", "使生物懂得浮在水面，不被淹死"},
     {"lookatplayers", "望向附近玩家"},
     {"opendoors", "使生物懂得开门并关上"},
-    {"closedoors", "closedoors"},
+    {"closedoors", "使生物懂得关门"},
     {"randomlookaround", "随处观看"},
     {"avoidarrows", "使生物躲避箭"},
     {"avoidcreepers", "使生物躲避苦力怕"},
@@ -268,9 +268,9 @@ constexpr ClassicRow aiGoals[] = {
     {"fleevillagers", "躲避村民"},
     {"spiderattack", "使蜘蛛攻击目标"},
     {"leapattarget", "使生物跳向目标"},
-    {"moveindoors", "moveindoors"},
-    {"movethroughvillage", "movethroughvillage"},
-    {"movetowardsrestriction", "movetowardsrestriction"},
+    {"moveindoors", "使生物进入室内"},
+    {"movethroughvillage", "使生物穿过村庄"},
+    {"movetowardsrestriction", "使生物回到活动范围"},
     {"patrol", "巡逻"},
     {"gotolocation", "走向目标"},
     {"gotoowner", "走向主人"},
@@ -278,7 +278,6 @@ constexpr ClassicRow aiGoals[] = {
     {"bowattack", "骷髅的扫射"},
 };
 
-// Two rows share a caption.
 constexpr ClassicRow aiTargets[] = {
     {"clear", "清除所有AI"},
     {"attacker", "以攻击者为目标"},
@@ -288,8 +287,8 @@ constexpr ClassicRow aiTargets[] = {
     {"OtherFaction", "以自身以外派别的生物为目标"},
     {"OtherFactionMonsters", "以自身以外的派别的怪物为目标"},
     {"OtherFactionVillagers", "以自身以外的派别的村民为目标"},
-    {"SpecificFaction", "特指一个派别为目标"},
-    {"SpecificFactionMonsters", "特指一个派别为目标"},
+    {"SpecificFaction", "以指定派别的生物为目标"},
+    {"SpecificFactionMonsters", "以指定派别的怪物为目标"},
     {"ownerattacker", "以攻击自己主人的对象为目标"},
     {"ownertarget", "以攻击自己主人攻击的对象为目标"},
 };

@@ -48,6 +48,19 @@ TEST(History, TypingInOneBoxIsOneStepUntilTheGroupCloses) {
     EXPECT_EQ(closed.undo(), "h");
 }
 
+TEST(History, EveryStateChangedAlikeKeepsTheStepsAndTheSavedOne) {
+    History history("ab");
+    history.markClean();
+    history.record("abc");
+    history.changeEveryState(
+        [](std::string &state) { state = std::string(state.rbegin(), state.rend()); });
+    EXPECT_EQ(history.current(), "cba");
+    EXPECT_FALSE(history.isClean());
+    EXPECT_EQ(history.undo(), "ba");
+    EXPECT_TRUE(history.isClean());
+    EXPECT_EQ(history.redo(), "cba");
+}
+
 TEST(History, CleanFollowsTheSavedStateAlsoThroughUndo) {
     History history("a");
     EXPECT_TRUE(history.isClean());

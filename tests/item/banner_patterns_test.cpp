@@ -67,6 +67,17 @@ TEST(BannerLayerListText, ColourAndPatternCaptions) {
         EXPECT_EQ(item::bannerLayerListText(ListEntry{text, 0}), shown) << text;
 }
 
+TEST(BannerLayerFields, ComposeTheRowTheyWereReadFrom) {
+    for (const std::string text :
+         {"RED CURLY_BORDER", "LIGHT_BLUE DIAGONAL_RIGHT", "BLACK MOJANG"}) {
+        const auto fields = item::bannerLayerFields(ListEntry{text, 0});
+        ASSERT_TRUE(fields) << text;
+        EXPECT_EQ(item::bannerLayerRow(int(fields->first), fields->second, TargetServer::Mm5),
+                  (ListEntry{text, 0}));
+    }
+    EXPECT_EQ(item::bannerLayerFields(ListEntry{"junk", 0}), std::nullopt);
+}
+
 TEST(BannerLayerRowFromLine, TheTargetsNamesFirstThenTheOtherSet) {
     struct Case {
         std::string line;

@@ -140,6 +140,26 @@ TEST(ItemConfigAttributes, SectionsInSlotOrderRowsFromTheBottomUp) {
         EXPECT_EQ(attributeBlock(rows), sections.empty() ? "" : "  Attributes:\r\n" + sections);
 }
 
+// For MythicMobs 5 the rows come as shown, each slot where its first row is.
+TEST(ItemConfigAttributes, ForMythicMobs5SectionsAndRowsInTheOrderShown) {
+    const std::vector<std::pair<Rows, std::string>> cases = {
+        {{{"    a", 6}, {"    b", 0}}, "    Feet:\r\n      a\r\n    All:\r\n      b\r\n"},
+        {{{"    A", 4}, {"    B", 4}}, "    Chest:\r\n      A\r\n      B\r\n"},
+        {{{"    a", 2}, {"    b", 1}, {"    c", 2}, {"    d", 1}},
+         "    OffHand:\r\n      a\r\n      c\r\n    MainHand:\r\n      b\r\n      d\r\n"},
+        {{{"    x", 7}, {"    y", -1}, {"    z", 3}}, "    Head:\r\n      z\r\n"},
+    };
+    for (const auto &[rows, sections] : cases) {
+        core::ValueWriter writer;
+        EXPECT_EQ(item::buildAttributeBlock(rows, core::TargetServer::Mm5, writer),
+                  "  Attributes:\r\n" + sections);
+    }
+    core::ValueWriter writer;
+    EXPECT_EQ(
+        item::buildEnchantmentBlock({{"LURE", 1}, {"LUCK", 3}}, core::TargetServer::Mm5, writer),
+        "  Enchantments:\r\n  - LURE 1\r\n  - LUCK_OF_THE_SEA 3\r\n");
+}
+
 TEST(ItemConfigEnchantments, KeyColonLevelFromTheBottomUp) {
     const std::vector<std::pair<Rows, std::string>> cases = {
         {{}, ""},

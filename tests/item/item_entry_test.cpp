@@ -110,7 +110,7 @@ TEST(ItemEntry, AnEditChangesOnlyItsOwnLines) {
          "Item:\n  Feet:\n    Armor: 3\n  Boots:\n    Armor: 1\n"},
         {"an enchantment's level, written for the target under its name",
          "Item:\n  Enchantments:\n  - DAMAGE_ALL:3\n  - SHARPNESS:1to5\n",
-         [](ItemSheet &s) { s.enchantmentRows.back().tag = 4; },
+         [](ItemSheet &s) { s.enchantmentRows.front().tag = 4; },
          "Item:\n  Enchantments:\n  - SHARPNESS 4\n  - SHARPNESS:1to5\n"},
         {"a potion effect removed keeps the old names of the others",
          "Item:\n  PotionEffects:\n  - SLOW 100 0\n  - SPEED 20 1\n",
@@ -219,9 +219,10 @@ TEST(ItemEntry, FillsTheSheetFromHandWrittenEntriesAndShowsTheRestAsItStands) {
     const item::ItemEntry bow = item::readItemEntry(file->entries[0], TargetServer::Mm5);
     EXPECT_EQ(bow.sheet.displayName, "&6King's Bow");
     EXPECT_EQ(bow.sheet.description, "&7Once held by a king");
-    // The list shows the file's first enchantment at the bottom, under the profile's names.
+    // For MythicMobs 5 the list shows the file's order, under the profile's names; for
+    // MythicMobs 4 the file's first enchantment at the bottom, as its generator writes it.
     EXPECT_EQ(bow.sheet.enchantmentRows,
-              (std::vector<core::ListEntry>{{"UNBREAKING", 2}, {"POWER", 3}}));
+              (std::vector<core::ListEntry>{{"POWER", 3}, {"UNBREAKING", 2}}));
     EXPECT_EQ(bow.others, (std::vector<std::string>{"  Hide:\n  - ENCHANTS"}));
 
     const item::ItemEntry potion = item::readItemEntry(file->entries[1], TargetServer::Mm5);
@@ -229,7 +230,7 @@ TEST(ItemEntry, FillsTheSheetFromHandWrittenEntriesAndShowsTheRestAsItStands) {
     EXPECT_EQ(potion.sheet.potionEffectRows.size(), 1u);
     // Attributes without their Attributes key, in an old file's spelling of Legs.
     EXPECT_EQ(potion.sheet.attributeRows,
-              (std::vector<core::ListEntry>{{"    ARMOR: 2", 5}, {"    ATTACK_DAMAGE: 5", 1}}));
+              (std::vector<core::ListEntry>{{"    ATTACK_DAMAGE: 5", 1}, {"    ARMOR: 2", 5}}));
     EXPECT_EQ(potion.others, (std::vector<std::string>{"Options:\n    Unbreakable: true"}));
 }
 

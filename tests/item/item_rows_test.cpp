@@ -44,7 +44,7 @@ TEST(AttributeRow, TheSameAttributeTwiceInASlotIsRefused) {
     EXPECT_EQ(item::duplicateAttributeWarning(rows, 1, "ATTACK_DAMAGE", "攻击伤害"),
               "“属性只在主手时生效”中已有“攻击伤害”，不能重复添加！");
     EXPECT_EQ(item::duplicateAttributeWarning(rows, 4, "armor", "盔甲值"),
-              "“属性只在护甲栏生效”中已有“盔甲值”，不能重复添加！");
+              "“属性只在胸甲栏生效”中已有“盔甲值”，不能重复添加！");
     EXPECT_EQ(item::duplicateAttributeWarning(rows, 0, "Damage", "攻击伤害"), "");
     EXPECT_EQ(item::duplicateAttributeWarning(rows, 1, "Armor", "盔甲值"), "");
     EXPECT_EQ(item::duplicateAttributeWarning(rows, 9, "Damage", "攻击伤害"), "");
@@ -81,6 +81,21 @@ TEST(EnchantmentRow, KeyAndAWholeLevel) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(item::enchantmentRow(c.key, c.level), c.row) << c.key << " [" << c.level << "]";
+}
+
+// Two rows that write differently look different in the list.
+TEST(ItemListTexts, ShowTheSlotOfAnAttributeAndTheLevelOfAnEnchantment) {
+    const std::vector<std::pair<ListEntry, std::string>> attributes = {
+        {{"    ATTACK_DAMAGE: 10", 1}, "主手 ATTACK_DAMAGE: 10"},
+        {{"    ATTACK_DAMAGE: 10", 2}, "副手 ATTACK_DAMAGE: 10"},
+        {{"    ARMOR: 2", 4}, "胸甲 ARMOR: 2"},
+        {{"    LUCK: 1", 0}, "全部 LUCK: 1"},
+        {{"    LUCK: 1", 7}, "    LUCK: 1"},
+    };
+    for (const auto &[row, shown] : attributes)
+        EXPECT_EQ(item::attributeListText(row), shown) << row.text;
+    EXPECT_EQ(item::enchantmentListText({"SHARPNESS", 5}), "SHARPNESS 等级5");
+    EXPECT_EQ(item::enchantmentListText({"{ SHARPNESS: 5 }", core::rawRowTag}), "{ SHARPNESS: 5 }");
 }
 
 } // namespace

@@ -126,6 +126,20 @@ TEST(PotionEffectListText, CaptionSecondsAndTheLevelTheGameShows) {
         EXPECT_EQ(item::potionEffectListText(ListEntry{text, 0}), shown) << text;
 }
 
+// A row opened to edit fills the dialog with fields that compose the same row again.
+TEST(PotionEffectFields, ComposeTheRowTheyWereReadFrom) {
+    for (const std::string text :
+         {"INSTANT_HEALTH 25 1", "SPEED 60 0", "SPEED 30 0", "SPEED 1 0", "SPEED 20 254"}) {
+        const auto fields = item::potionEffectFields(ListEntry{text, 0});
+        ASSERT_TRUE(fields) << text;
+        EXPECT_EQ(item::potionEffectRow(fields->type, fields->seconds, fields->level,
+                                        core::TargetServer::Mm5),
+                  RowOutcome::add(text));
+    }
+    EXPECT_EQ(item::potionEffectFields(ListEntry{"INSTANT_HEALTH 25 1", 0})->seconds, "1.25");
+    EXPECT_EQ(item::potionEffectFields(ListEntry{"not an effect", 0}), std::nullopt);
+}
+
 TEST(PotionEffectRowFromLine, EitherNameInAnyCaseGivesTheRowOfTheCurrentName) {
     const std::vector<std::pair<std::string, std::optional<ListEntry>>> cases = {
         {"HEAL 60 1", ListEntry{"INSTANT_HEALTH 60 1", 0}},

@@ -231,6 +231,22 @@ TEST(MobConfigLists, KillMessagesNewestFirstAndAiWithoutKillMessages) {
               std::string::npos);
 }
 
+// For MythicMobs 5 what the lists show is what the file holds: the rows the worked example
+// writes bottom up for MythicMobs 4 come top row first.
+TEST(MobConfigLists, ForMythicMobs5EveryListIsWrittenInTheOrderShown) {
+    const mob::MobGeneration written =
+        mob::generateMobConfig(skeletonKingSheet(), "", core::TargetServer::Mm5);
+    ASSERT_TRUE(written.ready()) << written.warning;
+    for (const char *section : {
+             "  Drops:\r\n  - money 50 0.25\r\n  - diamond 2 0.5\r\n  - exp 10 1\r\n",
+             "  Options:\r\n    MovementSpeed: 0.3\r\n    ShowHealth: true\r\n",
+             "  KillMessages:\r\n  - '<target.name>被骷髅之王击杀了'\r\n  - '骷髅之王又赢了'\r\n",
+             "  AIGoalSelectors:\r\n  - clear\r\n  - meleeattack\r\n",
+             "  AITargetSelectors:\r\n  - clear\r\n  - players\r\n",
+         })
+        EXPECT_NE(written.text.find(section), std::string::npos) << section << written.text;
+}
+
 TEST(MobConfigQuoting, SingleQuotesAreDoubledInDisplayNameAndKillMessages) {
     MobSheet sheet = dummySheet();
     sheet.displayName = "Bob's";

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mob/mob_entry.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -125,12 +126,13 @@ TEST(MobEntry, AnEditChangesOnlyItsOwnLine) {
          "A:\n  Type: SKELETON\nB:\n  Type: zombie\n"},
         {"a drop added in the list's own indentation", "Boss:\n  Drops:\n    - exp 10 1\n",
          [](MobSheet &s) {
-             s.dropRows.insert(s.dropRows.begin(), {"  - diamond 2 0.5", 0});
+             s.dropRows.push_back({"  - diamond 2 0.5", 0});
          },
          "Boss:\n  Drops:\n    - exp 10 1\n    - diamond 2 0.5\n"},
         {"a removed row takes its line, comment and all",
          "Boss:\n  Drops:\n  - exp 10 1 # xp\n  - money 5\n  Health: 1\n",
-         [](MobSheet &s) { s.dropRows.pop_back(); }, "Boss:\n  Drops:\n  - money 5\n  Health: 1\n"},
+         [](MobSheet &s) { s.dropRows.erase(s.dropRows.begin()); },
+         "Boss:\n  Drops:\n  - money 5\n  Health: 1\n"},
         {"an emptied list takes its key", "Boss:\n  Drops:\n  - exp 10 1\n  Health: 1\n",
          [](MobSheet &s) { s.dropRows.clear(); }, "Boss:\n  Health: 1\n"},
         {"a row added to an empty flow list", "Boss:\n  Drops: []\n",
@@ -147,7 +149,7 @@ TEST(MobEntry, AnEditChangesOnlyItsOwnLine) {
          "~onSpawn\n"},
         {"a drop written as a mapping stays when another changes",
          "Boss:\n  Drops:\n  - item: diamond\n    amount: 2\n  - exp 10 1\n",
-         [](MobSheet &s) { s.dropRows.front().text = "  - exp 20 1"; },
+         [](MobSheet &s) { s.dropRows.back().text = "  - exp 20 1"; },
          "Boss:\n  Drops:\n  - item: diamond\n    amount: 2\n  - exp 20 1\n"},
         {"a changed equipment line is written for the target; odd lines stay",
          "Boss:\n  Equipment:\n  - IRON_SWORD:0\n  - Bow_GhastKing:0 0.5\n",
@@ -158,7 +160,7 @@ TEST(MobEntry, AnEditChangesOnlyItsOwnLine) {
          "Boss:\n  Equipment:\n  - IRON_SWORD:0\n  - IRON_HELMET:4\n", TargetServer::Mm4},
         {"an option's value changes, its comment stays, unknown options stay",
          "Boss:\n  Type: ZOMBIE\n  Options:\n    MovementSpeed: 0.3 # fast\n    Despawn: false\n",
-         [](MobSheet &s) { s.optionRows.back().text = "MovementSpeed: 0.4"; },
+         [](MobSheet &s) { s.optionRows.front().text = "MovementSpeed: 0.4"; },
          "Boss:\n  Type: ZOMBIE\n  Options:\n    MovementSpeed: 0.4 # fast\n    Despawn: false\n"},
         {"a new option", "Boss:\n  Options:\n    Silent: true\n",
          [](MobSheet &s) {
@@ -341,23 +343,32 @@ TEST(MobEntry, FillsTheSheetFromAHandWrittenEntryAndShowsTheRestAsItStands) {
     EXPECT_EQ(knight.sheet.health, "40");
     EXPECT_EQ(knight.sheet.mainHand, "IRON_SWORD");
     EXPECT_EQ(knight.sheet.helmet, "CHAINMAIL_HELMET");
-    // The list shows the first option of the file at the bottom, as the generator reads it.
-    EXPECT_EQ(knight.sheet.optionRows, (std::vector<core::ListEntry>{{"ReviveHealth: true", 0},
-                                                                     {"Silent: true", 0},
-                                                                     {"FollowRange: 32", 0},
-                                                                     {"AlwaysShowName: true", 0},
-                                                                     {"PreventOtherDrops: true", 0},
-                                                                     {"MovementSpeed: 0.2", 0}}));
+    // For MythicMobs 5 the list shows the options in the order of the file: turned over, the
+    // first comes last.
+    std::vector<core::ListEntry> bottomUp = knight.sheet.optionRows;
+    std::ranges::reverse(bottomUp);
+    EXPECT_EQ(bottomUp, (std::vector<core::ListEntry>{{"ReviveHealth: true", 0},
+                                                      {"Silent: true", 0},
+                                                      {"FollowRange: 32", 0},
+                                                      {"AlwaysShowName: true", 0},
+                                                      {"PreventOtherDrops: true", 0},
+                                                      {"MovementSpeed: 0.2", 0}}));
     EXPECT_EQ(knight.sheet.skillRows.size(), 2u);
     EXPECT_EQ(knight.others,
               (std::vector<std::string>{"  Faction: Undead",
                                         "  DamageModifiers:\n  - FIRE 0.5\n  - FALL 0"}));
 
-    const mob::MobEntry king = mob::readMobEntry(file->entries.at(1), TargetServer::Mm5);
+    const mob::MobEntry king = mob::readMobEntry(file->entries.at(1), TargetServer::Mm4);
     EXPECT_EQ(king.sheet.dropRows,
               (std::vector<core::ListEntry>{{"  - diamond 2 0.5", 0}, {"  - exp 100 1", 0}}));
     EXPECT_EQ(king.sheet.aiRows,
               (std::vector<core::ListEntry>{{"  - 1 players", 1}, {"  - 0 clear", 1}}));
+    const mob::MobEntry kingMm5 = mob::readMobEntry(file->entries.at(1), TargetServer::Mm5);
+    EXPECT_EQ(kingMm5.sheet.dropRows,
+              (std::vector<core::ListEntry>{{"  - exp 100 1", 0}, {"  - diamond 2 0.5", 0}}));
+    EXPECT_EQ(kingMm5.sheet.aiRows,
+              (std::vector<core::ListEntry>{{"  - 0 clear", 1}, {"  - 1 players", 1}}));
+    EXPECT_EQ(kingMm5.sheet.skillRows, king.sheet.skillRows);
     EXPECT_EQ(king.others.at(0),
               "  BossBar:\n    Enabled: true\n    Title: 'Skeleton King'\n    Range: 50");
 }

@@ -60,7 +60,7 @@ TEST(MobOptionLines, ValuesCheckedByKind) {
                   RowOutcome::add("ItemBody: DIAMOND_CHESTPLATE")},
              // The empty value is refused first.
              Case{"ZOMBIE", "ShowHealth", "", TargetServer::Mm4,
-                  RowOutcome::warn("请输入属性数值！")},
+                  RowOutcome::warn("请输入选项数值！")},
          }) {
         EXPECT_EQ(mob::addMobOption(c.key, formOf(c.entity, c.key, c.plugin), c.value), c.expected)
             << c.entity << ' ' << c.key << " [" << c.value << "]";

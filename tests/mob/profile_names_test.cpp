@@ -122,7 +122,7 @@ TEST(ProfileNames, OptionsGoWhereThePluginReadsThem) {
     stand.entityType = "ARMOR_STAND";
     stand.optionRows = {{"Small: true"}, {"LeftArm: 10,0,0"}, {"Persistent: true"}};
     const std::string mm5 = mob::generateMobConfig(stand, "", newest).text;
-    EXPECT_NE(mm5.find("  Options:\r\n    Persistent: true\r\n    Small: true\r\n"
+    EXPECT_NE(mm5.find("  Options:\r\n    Small: true\r\n    Persistent: true\r\n"
                        "  Pose:\r\n    LeftArm: 10,0,0\r\n\r\n"),
               std::string::npos)
         << mm5;

@@ -60,7 +60,7 @@ const std::vector<MobField> mobFields = {
      "Dummy.AIGoalSelectors[0]"},
     {"技能数据列表第1行", [](mob::MobSheet &s, const std::string &t) { s.skillRows = {{t}}; },
      "Dummy.Skills[0]"},
-    {"属性数据列表第1行",
+    {"怪物选项列表第1行",
      [](mob::MobSheet &s, const std::string &t) { s.optionRows = {{"Note: " + t}}; },
      "Dummy.Options.Note"},
 };
@@ -264,8 +264,12 @@ TEST(TargetServerFiles, WorkedExamplesForTheNewestProfile) {
                 out.push_back(leaf.path + " " + leaf.value);
         return out;
     };
+    // The sheet shows MythicMobs 5 lists top row first: switching the target turns them over.
     const mob::MobSheet king = testsupport::mobSheetOf(testsupport::skeletonKing());
-    EXPECT_EQ(leaves(mob::generateMobConfig(king, "", TargetServer::Mm5).text),
+    // The lists as MythicMobs 5 shows them, top row first as the file holds them.
+    mob::MobSheet kingShownForMm5 = king;
+    mob::reverseBottomUpLists(kingShownForMm5);
+    EXPECT_EQ(leaves(mob::generateMobConfig(kingShownForMm5, "", TargetServer::Mm5).text),
               (std::vector<std::string>{
                   "SkeletonKing.Type SKELETON",
                   "SkeletonKing.Display &c骷髅之王",
@@ -287,7 +291,8 @@ TEST(TargetServerFiles, WorkedExamplesForTheNewestProfile) {
                   "SkeletonKing.AITargetSelectors[1] clear",
               }));
 
-    const item::ItemSheet sword = testsupport::itemSheetOf(testsupport::fireSword());
+    item::ItemSheet sword = testsupport::itemSheetOf(testsupport::fireSword());
+    item::reverseBottomUpLists(sword);
     EXPECT_EQ(leaves(item::generateItemConfig(sword, TargetServer::Mm5).text),
               (std::vector<std::string>{
                   "FireSword.Id DIAMOND_SWORD",
@@ -316,8 +321,9 @@ TEST(TargetServerFiles, RenamedOptionKeysForMythicMobs5) {
                            "    HorseTamed: true\r\n    HorseSaddled: true\r\n"
                            "    VillagerType: FARMER\r\n"),
               std::string::npos);
-    EXPECT_NE(newText.find("    MovementSpeed: 0.3\r\n    CarryingChest: false\r\n"
-                           "    Tamed: true\r\n    Saddled: true\r\n    Profession: FARMER\r\n"),
+    // For MythicMobs 5 in the order shown.
+    EXPECT_NE(newText.find("    Profession: FARMER\r\n    Saddled: true\r\n    Tamed: true\r\n"
+                           "    CarryingChest: false\r\n    MovementSpeed: 0.3\r\n"),
               std::string::npos);
 }
 

@@ -51,7 +51,9 @@ TEST_F(AiDialogTest, WorkedExampleGivesGoalAndTargetSections) {
     EXPECT_EQ(testsupport::offeredRows(targets).size(), 12);
     EXPECT_EQ(goals->itemText(30), QStringLiteral("看向目标（仅 MythicMobs 5）"));
     EXPECT_EQ(goals->itemText(13), QStringLiteral("使生物靠近并攻击"));
-    EXPECT_EQ(targets->itemText(9), QStringLiteral("特指一个派别为目标"));
+    // Two selectors, two captions.
+    EXPECT_EQ(targets->itemText(8), QStringLiteral("以指定派别的生物为目标"));
+    EXPECT_EQ(targets->itemText(9), QStringLiteral("以指定派别的怪物为目标"));
     testsupport::expectControlsFit(dialog);
 
     add(dialog, true, 13, "2");
@@ -137,6 +139,7 @@ TEST_F(AiDialogTest, ModalAndFreshAtEachOpening) {
         EXPECT_TRUE(testsupport::control<QLineEdit>(dialog, edit)->text().isEmpty()) << edit;
     dialog->close();
     QApplication::processEvents();
+    answers = {true};
     testsupport::clickAsUser(find<QPushButton>("超级按钮9")); // reaches the window again
     EXPECT_TRUE(aiRows().empty());
 }

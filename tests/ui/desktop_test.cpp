@@ -75,15 +75,16 @@ TEST_F(DesktopTest, MenusHoldTheFileActionsWithTheirKeys) {
     QStringList titles;
     for (const QAction *menu : testsupport::control<QMenuBar>(&window, "菜单栏")->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("设置(&S)"),
-                                   QStringLiteral("帮助(&H)")}));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("编辑(&E)"),
+                                   QStringLiteral("设置(&S)"), QStringLiteral("帮助(&H)")}));
     const std::pair<const char *, const char *> keys[] = {
-        {"新建怪物菜单项", "Ctrl+N"}, {"打开菜单项", "Ctrl+O"},
-        {"保存菜单项", "Ctrl+S"},     {"另存为菜单项", "Ctrl+Shift+S"},
-        {"预览菜单项", "Ctrl+P"},     {"选择文件夹菜单项", ""},
-        {"打开输出文件夹菜单项", ""}, {"浏览文件夹菜单项", "Ctrl+B"},
-        {"退出菜单项", "Ctrl+Q"},     {"关于菜单项", ""},
-        {"关于Qt菜单项", ""},
+        {"新建怪物菜单项", "Ctrl+N"},   {"打开菜单项", "Ctrl+O"},
+        {"保存菜单项", "Ctrl+S"},       {"另存为菜单项", "Ctrl+Shift+S"},
+        {"预览菜单项", "Ctrl+P"},       {"选择文件夹菜单项", ""},
+        {"打开输出文件夹菜单项", ""},   {"浏览文件夹菜单项", "Ctrl+B"},
+        {"退出菜单项", "Ctrl+Q"},       {"关于菜单项", ""},
+        {"关于Qt菜单项", ""},           {"撤销菜单项", "Ctrl+Z"},
+        {"重做菜单项", "Ctrl+Shift+Z"},
     };
     for (const auto &[name, key] : keys) {
         QAction *found = action(name);
@@ -112,8 +113,9 @@ TEST_F(DesktopTest, CtrlSSavesLikeTheGenerateButtonAndNewClears) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(readFile("MythicMobs/Mobs/Dummy.yml").isEmpty());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!")
-                                    .arg(QDir::toNativeSeparators(workPath("MythicMobs/Mobs"))));
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!")
+                  .arg(QDir::toNativeSeparators(workPath("MythicMobs/Mobs/Dummy.yml"))));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(find<QLineEdit>("怪物编号框")->text().isEmpty());
@@ -149,6 +151,11 @@ TEST_F(DesktopTest, ChosenFolderIsRememberedAndUsedByBothWindows) {
     const QString shown = testsupport::control<QLabel>(mainWindow(), "输出状态标签")->text();
     EXPECT_TRUE(shown.startsWith(u"输出到：") && shown.endsWith(u"MythicMobs 4 · 1.12.2（GBK）"))
         << shown.toStdString();
+    // The label's text fits beside the menus, its margins too, and the target is not cut.
+    const auto *label = testsupport::control<QLabel>(mainWindow(), "输出状态标签");
+    const QMargins margins = label->contentsMargins();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown) + margins.left() + margins.right(),
+              label->width());
 
     // A new start finds the folder again.
     ui::MainWindow second;
@@ -375,7 +382,7 @@ TEST_F(FieldHelpTest, FieldsHaveTipsAndListsAndButtonsNamesAfterTheirGroup) {
             EXPECT_EQ(list->accessibleName(), group->title());
         }
     }
-    EXPECT_EQ(find<QPushButton>("超级按钮4")->accessibleName(), QStringLiteral("属性数据 添加"));
+    EXPECT_EQ(find<QPushButton>("超级按钮4")->accessibleName(), QStringLiteral("怪物选项 添加"));
     EXPECT_EQ(find<QPushButton>("超级按钮21")->accessibleName(), QStringLiteral("技能数据 清空"));
     EXPECT_EQ(testsupport::control<QPushButton>(item, "药水数据删除按钮")->accessibleName(),
               QStringLiteral("药水数据 删除"));

@@ -45,7 +45,7 @@ class DropEditorTest : public GuiTest {
 
 TEST_F(DropEditorTest, EachSelectionSetsItsLayoutAndEmptiesTheFields) {
     ui::MainWindow &window = openMainWindow();
-    EXPECT_EQ(captions(), (QStringList{"掉落数据", "掉落数据", "掉落数据"}));
+    EXPECT_EQ(captions(), (QStringList{"物品名称:", "掉落数量:", "掉落几率"}));
     EXPECT_TRUE(thirdFieldShown());
 
     struct Step {

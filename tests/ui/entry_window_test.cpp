@@ -324,6 +324,15 @@ TEST_F(EntryWindowTest, UndoRowEditsAndTheQuestionBeforeClosing) {
     press(Qt::CTRL | Qt::Key_Z);
     EXPECT_EQ(rows(skills, "Skills列表"), QStringList{"delay 20"});
 
+    // The rows' keys are those of the mob window's lists: Delete removes, and undo brings back.
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QApplication::processEvents();
+    EXPECT_TRUE(rows(skills, "Skills列表").isEmpty());
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(rows(skills, "Skills列表"), QStringList{"delay 20"});
+
     saveAnswers = {ui::SaveAnswer::Cancel};
     skills->close();
     EXPECT_TRUE(skills->isVisible());

@@ -203,6 +203,9 @@ TEST_F(FolderBrowserTest, EntriesOpenInTheirEditorsAndASaveKeepsTheRestOfTheFile
     activate(c.entryTree, QStringLiteral("Knight"));
     EXPECT_EQ(ui::readText(find<QLineEdit>("怪物编号框")), QStringLiteral("Knight"));
     EXPECT_EQ(ui::readText(find<QLineEdit>("怪物名称框")), QStringLiteral("<gold>王的骑士"));
+    // Opened, not edited: the title has no mark of unsaved edits.
+    QWidget *main = find<QLineEdit>("怪物编号框")->window();
+    EXPECT_FALSE(main->windowTitle().endsWith(u'*')) << main->windowTitle().toStdString();
     type("怪物血量框", "45");
     click("超级按钮13");
     QByteArray expected = before;
@@ -214,6 +217,7 @@ TEST_F(FolderBrowserTest, EntriesOpenInTheirEditorsAndASaveKeepsTheRestOfTheFile
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(ui::readText(testsupport::control<QLineEdit>(item, "物品编号框")),
               QStringLiteral("KingCrown"));
+    EXPECT_FALSE(item->windowTitle().endsWith(u'*')) << item->windowTitle().toStdString();
 
     // Skills, drop tables and random spawns in their own windows.
     const std::pair<const char *, const char *> others[] = {

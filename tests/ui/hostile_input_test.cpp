@@ -137,7 +137,7 @@ TEST_F(MessageGuardTest, TheRealBoxGetsTheCutTextAndKeepsItsCaptionAndButton) {
     closer.stop();
     ASSERT_TRUE(shown.has_value());
     expectCut(shown->text, text);
-    EXPECT_EQ(shown->caption, QStringLiteral("信息："));
+    EXPECT_EQ(shown->caption, QStringLiteral("警告"));
     EXPECT_EQ(shown->icon, QMessageBox::Warning);
     EXPECT_EQ(shown->buttons, 1);
 }

@@ -107,9 +107,10 @@ class ItemWindowTest : public GuiTest {
     static Rows rows(const QWidget *window, const char *list) {
         return ui::listRows(testsupport::control<QListWidget>(window, list));
     }
+    // The confirmation names the file written: FireSword's, as the tests fill it.
     QString confirmation() const {
         return QStringLiteral("物品配置已经生成到(%1)文件中，请注意查看!")
-            .arg(QDir::toNativeSeparators(workPath("MythicMobs/Items")));
+            .arg(QDir::toNativeSeparators(workPath("MythicMobs/Items/FireSword.yml")));
     }
     void expectOnlyConfirmation() {
         ASSERT_EQ(messages.size(), 1u);
@@ -171,11 +172,15 @@ TEST_F(ItemWindowTest, EveryWindowHasItsControlsInPlaceAndCaptionsFit) {
                           const auto &controls) {
         const char *title = windowLayout.title;
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(title));
+        // The layout's size is where the window starts and the smallest it goes.
         EXPECT_EQ(window->size(), windowLayout.outerSize - QSize(4, 28)) << title;
+        EXPECT_EQ(window->minimumSize(), windowLayout.outerSize - QSize(4, 28)) << title;
         EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint),
                   windowLayout.minimisable)
             << title;
-        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << title;
+        EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint),
+                  windowLayout.minimisable)
+            << title;
         for (const auto &layout : controls) {
             auto *widget = testsupport::control<QWidget>(window, layout.name);
             EXPECT_EQ(widget->geometry(), QRect(layout.x, layout.y, layout.width, layout.height))
@@ -312,7 +317,7 @@ TEST_F(ItemWindowTest, AttributeDialogIsModalAndChecksTheValue) {
     QWidget *item = openItemWindow();
     QWidget *dialog = openAttributeDialog(item);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Veltrane-添加属性"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Veltrane-添加物品属性"));
     EXPECT_EQ(dialog->parentWidget(), item);
     auto *status = testsupport::control<QLabel>(dialog, "透明标签2");
 
@@ -409,9 +414,10 @@ TEST_F(ItemWindowTest, DeleteRemovesOnlyTheSelectedRowAndClearEmptiesTheList) {
         EXPECT_EQ(ui::selectedIndex(list), -1) << group.list; // a second press takes nothing
         clickIn(item, group.deleteButton);
         EXPECT_EQ(rows(item, group.list).size(), 2u) << group.list;
+        answers = {true};
         clickIn(item, group.clearButton);
         EXPECT_TRUE(rows(item, group.list).empty()) << group.list;
-        clickIn(item, group.clearButton);
+        clickIn(item, group.clearButton); // an empty list asks nothing
     }
 }
 

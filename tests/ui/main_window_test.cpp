@@ -131,8 +131,20 @@ TEST_F(MainWindowTest, ListButtonsDeleteTheSelectedRowOrClearAll) {
         EXPECT_EQ(rowTexts(group.list), (QStringList{"y", "z"})) << group.list;
         if (!group.clearButton)
             continue;
+        // 清空 asks, naming the list; 否 keeps the rows.
+        answers = {false, true};
+        click(group.clearButton);
+        EXPECT_EQ(rowTexts(group.list), (QStringList{"y", "z"})) << group.list;
+        ASSERT_FALSE(questions.empty());
+        EXPECT_TRUE(
+            questions.back().contains(list->accessibleName() + QStringLiteral("”中的全部 2 行")))
+            << questions.back().toStdString();
         click(group.clearButton);
         EXPECT_TRUE(rowTexts(group.list).isEmpty()) << group.list;
+        // Nothing to lose, nothing asked.
+        const std::size_t asked = questions.size();
+        click(group.clearButton);
+        EXPECT_EQ(questions.size(), asked) << group.list;
     }
 }
 

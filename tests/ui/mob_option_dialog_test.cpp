@@ -19,7 +19,7 @@ constexpr int zombie = 50, armorStand = 0, creeper = 11, primedTnt = 30, wolf = 
 
 class MobOptionDialogTest : public GuiTest {
   protected:
-    // Selects the entity on the main window and opens the dialog with 属性数据 添加.
+    // Selects the entity on the main window and opens the dialog with 怪物选项 添加.
     QWidget *openFor(int entityRow) {
         if (entityRow >= 0)
             testsupport::chooseRow(find<QComboBox>("怪物类型框"), entityRow);
@@ -60,7 +60,7 @@ TEST_F(MobOptionDialogTest, WorkedExampleWithZombie) {
     ui::MainWindow &window = openMainWindow();
     QWidget *dialog = openFor(zombie);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Veltrane-添加属性"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Veltrane-添加怪物选项"));
     EXPECT_EQ(dialog->parentWidget(), &window);
     EXPECT_EQ(shown(dialog, "透明标签2"), QStringLiteral("僵尸"));
     EXPECT_EQ(shown(dialog, "透明标签4"), QStringLiteral("1个"));
@@ -77,7 +77,7 @@ TEST_F(MobOptionDialogTest, WorkedExampleWithZombie) {
     confirm(dialog, 30, "0.5");
     confirm(dialog, -1, "");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("请输入属性数值！"));
+    EXPECT_EQ(messages[0].text, QStringLiteral("请输入选项数值！"));
     EXPECT_TRUE(messages[0].warning);
     EXPECT_EQ(ui::selectedIndex(options(dialog)), 30); // the selection stays for a retry
     confirm(dialog, 28, QStringLiteral("是"));

@@ -31,8 +31,9 @@ class MobSaveTest : public GuiTest {
         type("怪物伤害框", "0");
     }
     QString mobsFolder() const { return QDir::toNativeSeparators(workPath("MythicMobs/Mobs")); }
-    QString confirmation() const {
-        return QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!").arg(mobsFolder());
+    QString confirmation(const QString &identifier = QStringLiteral("Dummy")) const {
+        return QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!")
+            .arg(QDir::toNativeSeparators(workPath("MythicMobs/Mobs/" + identifier + ".yml")));
     }
     void expectOneWarningContaining(const QString &part) {
         ASSERT_EQ(messages.size(), 1u);

@@ -26,7 +26,7 @@ void waitUntilLoaded(const ui::PreviewWindow &window) {
         QApplication::processEvents();
 }
 
-TEST(PreviewLoadingTest, ShowsTheFirstLinesAtOnceAndEndsWithTheWholeConfigEditable) {
+TEST(PreviewLoadingTest, ShowsTheFirstLinesAtOnceAndEndsWithTheWholeConfig) {
     const QString config = longConfig();
     const QString expected = QString(config).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     ui::PreviewWindow window(nullptr, "MobPreviewWindow", ui::mobPreviewSpec, config);
@@ -45,15 +45,7 @@ TEST(PreviewLoadingTest, ShowsTheFirstLinesAtOnceAndEndsWithTheWholeConfigEditab
     ASSERT_FALSE(window.isLoading());
     EXPECT_EQ(box->toPlainText(), expected);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Veltrane-预览配置 怪物"));
-    EXPECT_FALSE(box->isReadOnly());
-
-    // An edit undoes alone: the slices are no steps of the undo history.
-    box->moveCursor(QTextCursor::Start);
-    QTest::keyClicks(box, "x");
-    ASSERT_TRUE(box->toPlainText().startsWith(u"x  - "));
-    box->undo();
-    EXPECT_EQ(box->toPlainText(), expected);
-    EXPECT_FALSE(box->document()->isUndoAvailable());
+    EXPECT_TRUE(box->isReadOnly());
 }
 
 // The window goes when it is closed, in the middle of loading, and takes its loading along.

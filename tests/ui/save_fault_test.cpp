@@ -34,7 +34,7 @@ class SaveFaultTest;
 struct SaveSide {
     std::string name;           // for the test names
     QString folder;             // where its files go, below the working directory
-    QString confirmationFormat; // the confirmation, %1 being the folder in the host's notation
+    QString confirmationFormat; // the confirmation, %1 being the file in the host's notation
     // Opens the window and fills a sheet that saves under the identifier Dummy.
     std::function<void(SaveFaultTest &)> fill;
     // Changes the sheet so that the next save would write other bytes.
@@ -118,7 +118,7 @@ class SaveFaultTest : public testsupport::GuiTest,
                 << "after the warning " << message.text.toStdString();
             return outcome;
         }
-        EXPECT_EQ(message.text, side().confirmationFormat.arg(nativeFolder()));
+        EXPECT_EQ(message.text, side().confirmationFormat.arg(nativeFile()));
         const std::optional<QByteArray> bytes =
             storage::encodeGbk(QString::fromStdString(side().generatedText(*this)));
         EXPECT_TRUE(bytes.has_value());
@@ -372,7 +372,7 @@ TEST_P(SaveFaultTest, ConfigFolderThatIsALinkIsWrittenThrough) {
     messages.clear();
     side().save(*this);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, side().confirmationFormat.arg(nativeFolder()));
+    EXPECT_EQ(messages[0].text, side().confirmationFormat.arg(nativeFile()));
     const FolderTree expected = {
         {QStringLiteral("Dummy.yml"),
          {false, storage::encodeGbk(QString::fromStdString(side().generatedText(*this)))
@@ -528,7 +528,7 @@ const SaveSide mobSide = [] {
         edit("护腿", "编辑框14"),
         edit("靴子", "编辑框15"),
         list("掉落数据列表第1行", "列表框1", 0),
-        list("属性数据列表第1行", "列表框2", 0),
+        list("怪物选项列表第1行", "列表框2", 0),
         // Kill messages come in through their own button, as the user adds them.
         {QStringLiteral("击杀信息列表第1行"),
          [](SaveFaultTest &t, const QString &text) {

@@ -273,6 +273,13 @@ int main(int argc, char *argv[]) {
              addSkills(main);
              return &main;
          }},
+        // Made larger, the lists and fields take the room.
+        {"main-window-large",
+         [](ui::MainWindow &main) {
+             addSkills(main);
+             main.resize(1180, 720);
+             return &main;
+         }},
         {"mob-preview",
          [](ui::MainWindow &main) {
              return pressAndFind(&main, "超级按钮15", "MobPreviewWindow");
@@ -364,7 +371,8 @@ int main(int argc, char *argv[]) {
     };
     const MenuShot menuShots[] = {
         {"file-menu", 0, "最近打开的文件菜单"},
-        {"settings-menu", 1, nullptr},
+        {"edit-menu", 1, nullptr},
+        {"settings-menu", 2, nullptr},
     };
 
     int failures = 0;

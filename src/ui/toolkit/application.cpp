@@ -12,6 +12,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include "ui/toolkit/accessibility.h"
 #include "ui/version.h"
 
 namespace ui {
@@ -56,6 +57,7 @@ void setUpApplication(QApplication &application) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.veltrane.Veltrane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.veltrane.Veltrane.png")));
     loadQtTranslation(application, QLocale());
+    installAccessibility();
     QFont font;
     font.setFamilies({QStringLiteral("Microsoft YaHei UI"), QStringLiteral("SimSun"),
                       QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")});

@@ -15,7 +15,7 @@ namespace ui {
 QTranslator *loadQtTranslation(QApplication &application, const QLocale &locale);
 
 // The look every window was laid out for: a 12-pixel CJK font, so captions such as
-// "怪物编号:" fit their 56-pixel labels.
+// "怪物编号:" fit their 56-pixel labels; and what screen readers are told (accessibility.h).
 void setUpApplication(QApplication &application);
 
 // Ends the event loop once the window has painted its first frame, so that start-up can be

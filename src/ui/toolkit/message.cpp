@@ -43,15 +43,30 @@ QString shown(const QString &text) {
 
 } // namespace
 
-void showMessage(const QString &text, bool warning) {
+namespace {
+
+void showBox(QMessageBox::Icon icon, const QString &title, const QString &text, bool warning) {
     const QString cut = shown(text);
     if (const MessageSink &sink = messageSink()) {
         sink(cut, warning);
         return;
     }
-    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, QStringLiteral("信息："),
-                    cut, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, title, cut, QMessageBox::Ok, QApplication::activeWindow());
+    // Named as 是 and 否 are: Qt's own word follows the system's language, which may not be
+    // Chinese.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
+}
+
+} // namespace
+
+void showMessage(const QString &text, bool warning) {
+    showBox(warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+            warning ? QStringLiteral("警告") : QStringLiteral("提示"), text, warning);
+}
+
+void showMessage(const QString &title, const QString &text) {
+    showBox(QMessageBox::NoIcon, title, text, false);
 }
 
 void setMessageSink(MessageSink sink) {
@@ -62,7 +77,7 @@ bool askQuestion(const QString &text) {
     const QString cut = shown(text);
     if (const QuestionSink &sink = questionSink())
         return sink(cut);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("信息："), cut,
+    QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), cut,
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
     box.button(QMessageBox::No)->setText(QStringLiteral("否"));
@@ -78,7 +93,7 @@ SaveAnswer askToSave(const QString &text) {
     const QString cut = shown(text);
     if (const SaveQuestionSink &sink = saveQuestionSink())
         return sink(cut);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("信息："), cut,
+    QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), cut,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     QApplication::activeWindow());
     box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));

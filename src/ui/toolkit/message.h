@@ -15,16 +15,18 @@ namespace ui {
 // sinks receive the text as the box would show it. Holds for every box below.
 inline constexpr qsizetype messageTextLimit = 3000;
 
-// Every message box of the program goes through here: caption "信息：", one OK button, the
-// exclamation icon for warnings and no icon otherwise.
+// Every message box of the program goes through here: one OK button; a warning is captioned
+// "警告" with the exclamation icon, anything else "提示" without an icon.
 void showMessage(const QString &text, bool warning);
+// The same box captioned with the title, for what the program tells of itself (关于 Veltrane).
+void showMessage(const QString &title, const QString &text);
 
 // Tests install a sink that records the messages instead of showing modal boxes; an empty
 // sink restores the real boxes.
 using MessageSink = std::function<void(const QString &text, bool warning)>;
 void setMessageSink(MessageSink sink);
 
-// A question with the buttons 是 and 否, caption "信息：" and the question icon; true for 是.
+// A question with the buttons 是 and 否, caption "提示" and the question icon; true for 是.
 bool askQuestion(const QString &text);
 
 // As with messages, tests answer the questions through a sink; an empty one restores the boxes.
@@ -32,7 +34,7 @@ using QuestionSink = std::function<bool(const QString &text)>;
 void setQuestionSink(QuestionSink sink);
 
 // Whether to save edits before they would be lost: 保存, 不保存 or 取消, the question icon and
-// caption "信息："; Esc is 取消.
+// caption "提示"; Esc is 取消.
 enum class SaveAnswer { Save, Discard, Cancel };
 SaveAnswer askToSave(const QString &text);
 

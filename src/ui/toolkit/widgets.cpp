@@ -16,11 +16,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "ui/toolkit/row_list.h"
 #include "ui/toolkit/window_layout.h"
 
 namespace ui {
@@ -53,6 +55,29 @@ class FilterTextModel : public QIdentityProxyModel {
             return shown;
         }
         return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Widens the pop-up of a drop-down list to its longest row whenever it opens or is laid out
+// anew (a filter's list at each letter typed): captions such as "骷髅马 (SKELETON_HORSE)" are
+// longer than the field, and a narrow pop-up cuts them.
+class PopupWidener : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize) {
+            auto *view = static_cast<QAbstractItemView *>(watched);
+            QWidget *popup = view->window();
+            const int wanted = view->sizeHintForColumn(0) + 2 * view->frameWidth() +
+                               view->verticalScrollBar()->sizeHint().width() +
+                               (popup->width() - view->width());
+            const QScreen *screen = popup->screen();
+            const int room = screen ? screen->availableGeometry().right() - popup->x() : wanted;
+            if (wanted > popup->width())
+                popup->resize(std::min(wanted, std::max(room, popup->width())), popup->height());
+        }
+        return false;
     }
 };
 
@@ -180,6 +205,11 @@ void writeText(QWidget *control, const QString &text) {
         control->setWindowTitle(text);
 }
 
+void writeDomainText(QWidget *control, std::string_view text) {
+    if (toDomainText(readText(control)) != text)
+        writeText(control, toQString(text));
+}
+
 void setVisible(QWidget *control, bool visible) {
     control->setVisible(visible);
 }
@@ -266,6 +296,17 @@ QString comboText(const QComboBox *combo) {
     return combo->currentText();
 }
 
+int comboRowOfKey(const QComboBox *combo, QStringView key) {
+    for (int row = 0; row < combo->count(); ++row)
+        if (key.compare(combo->itemData(row, fileKeyRole).toString(), Qt::CaseInsensitive) == 0)
+            return row;
+    return -1;
+}
+
+void widenPopup(QAbstractItemView *popup) {
+    popup->installEventFilter(new PopupWidener(popup));
+}
+
 int comboRowCount(const QComboBox *combo) {
     return combo->count();
 }
@@ -278,6 +319,9 @@ void makeFilterable(QComboBox *combo) {
     const int selected = combo->currentIndex();
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // The field takes the focus: a screen reader names it by the list's caption, not by the
+    // text it holds.
+    combo->lineEdit()->setAccessibleName(combo->accessibleName());
     auto *filterTexts = new FilterTextModel(combo);
     filterTexts->setSourceModel(combo->model());
     auto *completer = new QCompleter(filterTexts, combo);
@@ -290,6 +334,7 @@ void makeFilterable(QComboBox *combo) {
     // connects to the completer when it gains focus, so it writes the offered text in after
     // any slot connected here; the caption follows once that is done.
     combo->lineEdit()->setCompleter(completer);
+    widenPopup(completer->popup());
     QObject::connect(completer, qOverload<const QModelIndex &>(&QCompleter::activated), combo,
                      [combo, completer, filterTexts](const QModelIndex &offered) {
                          const auto *offeredRows =
@@ -356,13 +401,14 @@ void listInsertRow(QListWidget *list, int index, const QString &text) {
     list->insertItem(index, item);
 }
 
-void listReplaceRow(QListWidget *list, int index, const QString &text, int tag) {
+void listReplaceRow(QListWidget *list, int index, const QString &text, int tag,
+                    const QString &shown) {
     QListWidgetItem *item = list->item(index);
     if (!item)
         return;
-    item->setData(heldTextRole, QVariant());
-    item->setText(text);
+    item->setText(shown.isEmpty() ? text : shown);
     item->setData(tagRole, tag);
+    item->setData(heldTextRole, shown.isEmpty() ? QVariant() : QVariant(text));
     list->setCurrentRow(index);
 }
 
@@ -419,6 +465,7 @@ void onRowsChanged(QListWidget *list, QObject *context, const std::function<void
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, context, changed);
     QObject::connect(model, &QAbstractItemModel::dataChanged, context, changed);
     QObject::connect(model, &QAbstractItemModel::modelReset, context, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, context, changed);
 }
 
 void setBalloonTip(QWidget *control, const QString &text) {
@@ -431,7 +478,7 @@ void bindDeleteRow(QPushButton *button, QListWidget *list) {
 }
 
 void bindClearList(QPushButton *button, QListWidget *list) {
-    QObject::connect(button, &QPushButton::clicked, list, [list] { listClear(list); });
+    QObject::connect(button, &QPushButton::clicked, list, [list] { clearListAsking(list); });
 }
 
 void pressOnEnter(QLineEdit *edit, QPushButton *button) {

@@ -15,6 +15,7 @@
 
 #include "core/list_entry.h"
 
+class QAbstractItemView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,9 @@ void openOrRaise(QPointer<QWidget> &open, const std::function<QWidget *()> &crea
 // written to it is split at CR LF.
 QString readText(const QWidget *control);
 void writeText(QWidget *control, const QString &text);
+// Writes a domain text (UTF-8) unless the control holds it already: an edit box then keeps its
+// cursor, and a text no UTF-8 holds exactly, such as a lone surrogate typed, stays as typed.
+void writeDomainText(QWidget *control, std::string_view text);
 // What a text box takes (CR LF become LF) and gives (its line separators become CR LF).
 QString withLfLineEnds(QStringView text);
 QString withCrLfLineEnds(QStringView boxText);
@@ -82,6 +86,8 @@ QString comboRowKey(const QComboBox *combo, int index);
 bool comboRowEnabled(const QComboBox *combo, int index);
 // The text in the edit field of a drop-down list the user can type into, else the chosen row's.
 QString comboText(const QComboBox *combo);
+// The first row added with that key, in any case; -1 when none has it.
+int comboRowOfKey(const QComboBox *combo, QStringView key);
 int comboRowCount(const QComboBox *combo);
 QString comboRowText(const QComboBox *combo, int index); // empty text out of range
 
@@ -90,6 +96,9 @@ QString comboRowText(const QComboBox *combo, int index); // empty text out of ra
 // The arrow button still opens every row. Rows added with a key are found by it too.
 void makeFilterable(QComboBox *combo);
 
+// The pop-up list of a drop-down list grows to its longest row when it opens, as far as the
+// screen lets it.
+void widenPopup(QAbstractItemView *popup);
 // Offers the words that contain what is typed (in any case) beneath the edit box, as item names
 // are offered; an empty list offers none.
 void setCompletions(QLineEdit *edit, const QStringList &words);
@@ -102,9 +111,10 @@ void listAddRow(QListWidget *list, const QString &text, int tag);
 // held text, which is what the domain composed, and the list shows the caption.
 void listAddRow(QListWidget *list, const QString &text, int tag, const QString &shown);
 void listInsertRow(QListWidget *list, int index, const QString &text);
-// Puts another text and tag in the row at the index, which stays selected; an index out of range
-// changes nothing.
-void listReplaceRow(QListWidget *list, int index, const QString &text, int tag);
+// Puts another text and tag in the row at the index, which stays selected; an empty shown text
+// shows the text itself. An index out of range changes nothing.
+void listReplaceRow(QListWidget *list, int index, const QString &text, int tag,
+                    const QString &shown = {});
 // Moves the row at the index by step rows (-1 up, 1 down) and keeps it selected; a row that
 // would leave the list stays.
 void listMoveRow(QListWidget *list, int index, int step);
@@ -125,7 +135,7 @@ std::vector<core::ListEntry> listRows(const QListWidget *list);
 void setBalloonTip(QWidget *control, const QString &text);
 
 // The 删除 and 清空 buttons of a list box: remove the selected row (none when nothing is
-// selected), or every row.
+// selected), or, once the user agrees, every row.
 void bindDeleteRow(QPushButton *button, QListWidget *list);
 void bindClearList(QPushButton *button, QListWidget *list);
 

@@ -8,17 +8,19 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 
+#include "ui/toolkit/code_view.h"
 #include "ui/toolkit/group_frame.h"
 #include "ui/toolkit/shape_box.h"
 #include "ui/toolkit/text_box.h"
+#include "ui/toolkit/widgets.h"
 
 namespace ui {
 namespace {
@@ -49,9 +51,12 @@ QWidget *createControl(ControlKind kind, QWidget *parent, const QString &caption
             box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return box;
     }
+    case ControlKind::CodeBox:
+        return new CodeView(parent);
     case ControlKind::ComboBox: {
         auto *combo = new QComboBox(parent);
         combo->setCurrentIndex(-1);
+        widenPopup(combo->view());
         return combo;
     }
     case ControlKind::ListBox:
@@ -76,6 +81,26 @@ QWidget *createControl(ControlKind kind, QWidget *parent, const QString &caption
     }
     return nullptr;
 }
+
+// Esc closes a dialog once no control took it: an open drop-down list closes itself and keeps
+// it. A shortcut would take Esc from the list too, as shortcuts go before the focused control.
+class EscapeCloses : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent *>(event)->keyCombination() != QKeyCombination(Qt::Key_Escape))
+            return false;
+        // The list a filtering drop-down box opens while the user types passes Esc on to its
+        // field, which lets it through to the window; it is the list the user means to close.
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        else
+            static_cast<QWidget *>(watched)->close();
+        return true;
+    }
+};
 
 QByteArray windowName(const QWidget *window) {
     return window->objectName().toUtf8();
@@ -147,25 +172,18 @@ std::vector<QWidget *> buildControls(QWidget *window, std::span<const ControlLay
 }
 
 void setUpWindow(QWidget *window, const WindowSpec &layout) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (layout.minimisable)
-        flags |= Qt::WindowMinimizeButtonHint;
+        flags |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
     window->setWindowTitle(QString::fromUtf8(layout.title));
-    window->setFixedSize(layout.outerSize - windowsFrame);
-    if (!layout.minimisable) {
-        auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-        QObject::connect(escape, &QShortcut::activated, window, [window] {
-            // The list a filtering drop-down box opens while the user types lets Esc through
-            // to the window; it is the list the user means to close.
-            if (QWidget *popup = QApplication::activePopupWidget()) {
-                popup->close();
-                return;
-            }
-            window->close();
-        });
-    }
+    // The layout's size is where every control stands as measured; larger, the window's growth
+    // rules share the room out.
+    window->resize(layout.outerSize - windowsFrame);
+    window->setMinimumSize(layout.outerSize - windowsFrame);
+    if (!layout.minimisable)
+        window->installEventFilter(new EscapeCloses(window));
     if (layout.whiteBackground) {
         QPalette palette = window->palette();
         palette.setColor(QPalette::Window, Qt::white);

@@ -18,6 +18,7 @@ enum class ControlKind {
     LineEdit,
     TextBox,       // multi-line, wrapping, vertical scroll bar
     TextBoxNoWrap, // multi-line, both scroll bars
+    CodeBox,       // a config to read: CodeView
     ComboBox,      // drop-down list without edit field, no row selected
     ListBox,
     PushButton,
@@ -137,8 +138,9 @@ struct WindowSpec {
     bool whiteBackground = false;
 };
 
-// Fixed frame sized so the client area matches the layout, title, close box, no maximise.
-// A window without a minimise button is a dialog, and Esc closes it.
+// A frame whose client area starts at the layout's size, which is also its smallest; title and
+// close box, and a window with a minimise button can be maximised too. A window without a
+// minimise button is a dialog, and Esc closes it.
 void setUpWindow(QWidget *window, const WindowSpec &layout);
 
 // A caption as a screen reader should announce its field: without the closing colon.

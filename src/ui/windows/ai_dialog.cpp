@@ -4,9 +4,11 @@
 
 #include <array>
 
+#include "core/list_entry.h"
 #include "mob/ai_keys.h"
 #include "ui/toolkit/outcome_message.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/toolkit/window_growth.h"
 #include "ui/toolkit/window_layout.h"
 #include "ui/windows/vocabulary_rows.h"
 
@@ -34,16 +36,25 @@ constexpr auto aiDialogControls = std::to_array<ControlSpec<AiDialogControls>>({
     {ControlKind::PushButton, "超级按钮1", "添加", 312, 144, 48, 24, nullptr,
      bind<&AiDialogControls::targetAddButton>},
 });
+constexpr auto aiDialogGrowth = std::to_array<GrowthRule>({
+    {"组合框1", growWide},
+    {"超级按钮4", keepRight},
+    {"组合框2", growWide},
+    {"超级按钮1", keepRight},
+});
 
 } // namespace
 
-AiDialog::AiDialog(QWidget *owner, const vocabulary::Profile &profile, QListWidget *aiList)
+AiDialog::AiDialog(QWidget *owner, const vocabulary::Profile &profile, QListWidget *aiList,
+                   int editedRow)
     : QWidget(owner), profile_(profile),
       goals_(vocabulary::shownAiRows(vocabulary::AiList::Goals, profile)),
-      targets_(vocabulary::shownAiRows(vocabulary::AiList::Targets, profile)), aiList_(aiList) {
+      targets_(vocabulary::shownAiRows(vocabulary::AiList::Targets, profile)),
+      target_(aiList, editedRow) {
     setObjectName(QStringLiteral("AiDialog"));
     setUpWindow(this, aiDialogSpec);
     controls_ = buildControls<AiDialogControls>(this, aiDialogControls);
+    makeGrowable(this, aiDialogGrowth);
     const AiDialogControls &c = controls_;
     fillRows(c.goalBox, goals_);
     fillRows(c.targetBox, targets_);
@@ -66,6 +77,40 @@ AiDialog::AiDialog(QWidget *owner, const vocabulary::Profile &profile, QListWidg
                            controls_.targetPriorityEdit);
     });
     pressOnEnter(c.targetPriorityEdit, c.targetAddButton);
+    if (target_.editing())
+        showEditedRow();
+}
+
+void AiDialog::showEditedRow() {
+    const AiDialogControls &c = controls_;
+    writeText(this, QStringLiteral("Veltrane-修改AI"));
+    const bool goal = (target_.editedTag() & ~core::rawRowTag) == mob::aiGoalTag;
+    // "  - 1 meleeattack": the priority, then the selector's key and what it takes.
+    QString line = target_.editedText().trimmed();
+    if (line.startsWith(u'-'))
+        line.remove(0, 1);
+    QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+    // MythicMobs 5 writes no priority: the key comes first.
+    const QString priority = vocabulary::aiTakesPriority(profile_.plugin) && !words.isEmpty()
+                                 ? words.takeFirst()
+                                 : QString();
+    QComboBox *keys = goal ? c.goalBox : c.targetBox;
+    const QString key = words.value(0);
+    const int row = comboRowOfKey(keys, key);
+    setSelectedIndex(keys, row);
+    if (row < 0 && keys->isEditable())
+        keys->setEditText(key); // a name no row has, as it was typed
+    writeText(goal ? c.goalPriorityEdit : c.targetPriorityEdit, priority);
+    writeText(goal ? c.goalAddButton : c.targetAddButton, QStringLiteral("确定"));
+    // A goal stays a goal: the other half composes the other kind of line.
+    const QString why = goal ? QStringLiteral("正在修改行动选择，目标选择请另行添加")
+                             : QStringLiteral("正在修改目标选择，行动选择请另行添加");
+    for (QWidget *other : std::initializer_list<QWidget *>{
+             goal ? c.targetBox : c.goalBox, goal ? c.targetPriorityEdit : c.goalPriorityEdit,
+             goal ? c.targetAddButton : c.goalAddButton}) {
+        other->setEnabled(false);
+        setBalloonTip(other, why);
+    }
 }
 
 void AiDialog::onAiLineAddClicked(vocabulary::AiList list, const QComboBox *keys,
@@ -81,11 +126,13 @@ void AiDialog::onAiLineAddClicked(vocabulary::AiList list, const QComboBox *keys
         mob::addAiLine(list, name, argument, toDomainText(readText(priority)), profile_.plugin));
     if (!line)
         return;
-    listAddRow(aiList_, toQString(line->text), line->tag);
+    const bool replaced = target_.place(toQString(line->text), line->tag);
     if (!typed.empty())
         tellTypedName(list == vocabulary::AiList::Goals ? QStringLiteral("行动选择")
                                                         : QStringLiteral("目标选择"),
                       typed, profile_);
+    if (replaced)
+        close();
 }
 
 } // namespace ui

@@ -12,13 +12,14 @@
 namespace ui {
 
 BannerLayerDialog::BannerLayerDialog(QWidget *owner, const vocabulary::Profile &profile,
-                                     QListWidget *layerList)
+                                     QListWidget *layerList, int editedRow)
     : QWidget(owner), profile_(profile),
       patterns_(vocabulary::shownRows(vocabulary::List::BannerPatterns, profile)),
-      layerList_(layerList) {
+      target_(layerList, editedRow) {
     setObjectName(QStringLiteral("BannerLayerDialog"));
     setUpWindow(this, bannerLayerDialogSpec);
     controls_ = buildControls<BannerLayerDialogControls>(this, bannerLayerDialogControls);
+    makeGrowable(this, bannerLayerDialogGrowth);
     const BannerLayerDialogControls &c = controls_;
     for (const item::DyeColour &dye : item::dyeColours)
         comboAddRow(c.colourBox, toQString(dye.caption),
@@ -31,6 +32,18 @@ BannerLayerDialog::BannerLayerDialog(QWidget *owner, const vocabulary::Profile &
     makeFilterable(c.patternBox);
     connect(c.confirmButton, &QPushButton::clicked, this,
             &BannerLayerDialog::onLayerConfirmClicked);
+    if (!target_.editing())
+        return;
+    writeText(this, QStringLiteral("Veltrane-修改旗帜图案"));
+    if (const auto fields =
+            item::bannerLayerFields({toDomainText(target_.editedText()), target_.editedTag()})) {
+        setSelectedIndex(c.colourBox, int(fields->first));
+        const QString pattern = toQString(fields->second);
+        const int row = comboRowOfKey(c.patternBox, pattern);
+        setSelectedIndex(c.patternBox, row);
+        if (row < 0 && c.patternBox->isEditable())
+            c.patternBox->setEditText(pattern); // a name no row has
+    }
 }
 
 void BannerLayerDialog::onLayerConfirmClicked() {
@@ -41,10 +54,12 @@ void BannerLayerDialog::onLayerConfirmClicked() {
         selectedIndex(controls_.colourBox), pattern ? std::string(pattern->key) : typed, profile_);
     if (!row)
         return;
-    listAddRow(layerList_, toQString(row->text), row->tag,
-               toQString(item::bannerLayerListText(*row)));
+    const bool replaced =
+        target_.place(toQString(row->text), row->tag, toQString(item::bannerLayerListText(*row)));
     if (!typed.empty())
         tellTypedName(QStringLiteral("图案样式"), typed, profile_);
+    if (replaced)
+        close();
 }
 
 } // namespace ui

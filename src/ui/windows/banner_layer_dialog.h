@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "ui/toolkit/row_list.h"
 #include "ui/windows/item_layouts.h"
 #include "vocabulary/profile.h"
 #include "vocabulary/shown_rows.h"
@@ -13,10 +14,12 @@
 namespace ui {
 
 // Appends banner layers to the end of the item's layer list, which is the order the game
-// paints them in; stays open for further additions.
+// paints them in; stays open for further additions. Opened to edit a row, it shows that row
+// and puts the edited one in its place.
 class BannerLayerDialog : public QWidget {
   public:
-    BannerLayerDialog(QWidget *owner, const vocabulary::Profile &profile, QListWidget *layerList);
+    BannerLayerDialog(QWidget *owner, const vocabulary::Profile &profile, QListWidget *layerList,
+                      int editedRow = -1);
 
   private:
     void onLayerConfirmClicked();
@@ -24,7 +27,7 @@ class BannerLayerDialog : public QWidget {
     BannerLayerDialogControls controls_;
     vocabulary::Profile profile_;
     std::vector<vocabulary::ShownRow> patterns_;
-    QListWidget *layerList_;
+    RowTarget target_;
 };
 
 } // namespace ui

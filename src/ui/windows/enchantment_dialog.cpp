@@ -10,13 +10,14 @@
 namespace ui {
 
 EnchantmentDialog::EnchantmentDialog(QWidget *owner, const vocabulary::Profile &profile,
-                                     QListWidget *enchantmentList)
+                                     QListWidget *enchantmentList, int editedRow)
     : QWidget(owner), profile_(profile),
       rows_(vocabulary::shownRows(vocabulary::List::Enchantments, profile)),
-      enchantmentList_(enchantmentList) {
+      target_(enchantmentList, editedRow) {
     setObjectName(QStringLiteral("EnchantmentDialog"));
     setUpWindow(this, enchantmentDialogSpec);
     controls_ = buildControls<EnchantmentDialogControls>(this, enchantmentDialogControls);
+    makeGrowable(this, enchantmentDialogGrowth);
     fillRows(controls_.enchantmentBox, rows_);
     setSelectedIndex(controls_.enchantmentBox, -1);
     makeFilterable(controls_.enchantmentBox);
@@ -25,6 +26,14 @@ EnchantmentDialog::EnchantmentDialog(QWidget *owner, const vocabulary::Profile &
     connect(controls_.confirmButton, &QPushButton::clicked, this,
             &EnchantmentDialog::onEnchantmentConfirmClicked);
     pressOnEnter(controls_.levelEdit, controls_.confirmButton);
+    if (target_.editing()) {
+        writeText(this, QStringLiteral("Veltrane-修改附魔"));
+        const int row = comboRowOfKey(controls_.enchantmentBox, target_.editedText());
+        setSelectedIndex(controls_.enchantmentBox, row);
+        if (row < 0 && controls_.enchantmentBox->isEditable())
+            controls_.enchantmentBox->setEditText(target_.editedText()); // a name no row has
+        writeText(controls_.levelEdit, QString::number(target_.editedTag()));
+    }
 }
 
 void EnchantmentDialog::onEnchantmentSelected() {
@@ -40,9 +49,12 @@ void EnchantmentDialog::onEnchantmentConfirmClicked() {
         row ? std::string(row->key) : typed, toDomainText(readText(controls_.levelEdit))));
     if (!added)
         return;
-    listAddRow(enchantmentList_, toQString(added->text), added->tag);
+    const bool replaced = target_.place(toQString(added->text), added->tag,
+                                        toQString(item::enchantmentListText(*added)));
     if (!typed.empty())
         tellTypedName(QStringLiteral("附魔类型"), typed, profile_);
+    if (replaced)
+        close();
 }
 
 } // namespace ui

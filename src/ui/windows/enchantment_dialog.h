@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "ui/toolkit/row_list.h"
 #include "ui/windows/item_layouts.h"
 #include "vocabulary/profile.h"
 #include "vocabulary/shown_rows.h"
@@ -13,11 +14,12 @@
 namespace ui {
 
 // Appends enchantment rows, tagged with their level, to the item's enchantment list. Not
-// modal: the item window stays usable beside it.
+// modal while it adds: the item window stays usable beside it. Opened to edit a row, it shows
+// that row and puts the edited one in its place.
 class EnchantmentDialog : public QWidget {
   public:
     EnchantmentDialog(QWidget *owner, const vocabulary::Profile &profile,
-                      QListWidget *enchantmentList);
+                      QListWidget *enchantmentList, int editedRow = -1);
 
   private:
     void onEnchantmentSelected();
@@ -26,7 +28,7 @@ class EnchantmentDialog : public QWidget {
     EnchantmentDialogControls controls_;
     vocabulary::Profile profile_;
     std::vector<vocabulary::ShownRow> rows_;
-    QListWidget *enchantmentList_;
+    RowTarget target_;
 };
 
 } // namespace ui

@@ -20,6 +20,7 @@ EntryChoiceDialog::EntryChoiceDialog(QWidget *owner, const std::vector<QString> 
     controls_.filterBox->setClearButtonEnabled(true);
     // A file of thousands of entries lists at once when no row is measured on its own.
     controls_.entryList->setUniformItemSizes(true);
+    makeGrowable(this, entryChoiceGrowth);
     for (const QString &row : rows)
         listAddRow(controls_.entryList, row, 0);
     setSelectedIndex(controls_.entryList, rows.empty() ? -1 : 0);

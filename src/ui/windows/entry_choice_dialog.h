@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/toolkit/window_growth.h"
 #include "ui/toolkit/window_layout.h"
 
 namespace ui {
@@ -34,6 +35,12 @@ inline constexpr std::array entryChoiceControls = std::to_array<ControlSpec<Entr
      bind<&EntryChoiceControls::openButton>},
     {ControlKind::PushButton, "按钮2", "取消", 278, 236, 70, 24, nullptr,
      bind<&EntryChoiceControls::cancelButton>},
+});
+
+inline constexpr std::array entryChoiceGrowth = std::to_array<GrowthRule>({
+    {"列表框1", growBoth},
+    {"按钮1", keepCorner},
+    {"按钮2", keepCorner},
 });
 
 // Lists the entries of a file, one row each in file order, the first selected; what is typed into

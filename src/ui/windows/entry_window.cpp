@@ -9,7 +9,6 @@
 #include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 
 #include "storage/folder_names.h"
 #include "ui/toolkit/message.h"
+#include "ui/toolkit/row_list.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/condition_dialog.h"
 #include "ui/windows/drop_dialog.h"
@@ -88,22 +88,16 @@ QAction *menuAction(QMenu *menu, const char *name, const char *caption,
     return action;
 }
 
-bool isHistoryKey(const QKeyEvent *key) {
-    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-           key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
-           key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
-}
-
 } // namespace
 
 EntryWindow::EntryWindow(SharedTexts &shared, const EntryKind &kind)
-    : shared_(shared), kind_(kind), history_(EntryForm{}) {
+    : shared_(shared), kind_(kind) {
     setObjectName(QString::fromUtf8(kind_.objectName));
     auto *layout = new QVBoxLayout(this);
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("菜单栏"));
     layout->setMenuBar(bar);
-    buildMenus(bar);
+    QMenu *edit = buildMenus(bar);
 
     auto *fields = new QGridLayout;
     fields->setColumnStretch(1, 1);
@@ -116,13 +110,6 @@ EntryWindow::EntryWindow(SharedTexts &shared, const EntryKind &kind)
     identifierLabel->setBuddy(identifierEdit_);
     fields->addWidget(identifierLabel, 0, 0);
     fields->addWidget(identifierEdit_, 0, 1, 1, 3);
-    // The timer is the context of every field's connection: it goes before the fields when the
-    // window is destroyed, and they may still report their content going then.
-    connect(identifierEdit_, &QLineEdit::textChanged, &changeTimer_,
-            [this] { onFormChanged("identifier"); });
-    connect(identifierEdit_, &QLineEdit::editingFinished, &changeTimer_,
-            [this] { history_.closeGroup(); });
-    identifierEdit_->installEventFilter(this);
 
     auto *lists = new QGridLayout;
     fieldEdits_.assign(kind_.fields.size(), nullptr);
@@ -139,15 +126,22 @@ EntryWindow::EntryWindow(SharedTexts &shared, const EntryKind &kind)
     layout->addLayout(lists, 1);
     showOffers();
 
-    changeTimer_.setSingleShot(true);
-    connect(&changeTimer_, &QTimer::timeout, this, &EntryWindow::recordChange);
-    savedForm_ = readForm();
-    history_.reset(savedForm_);
+    history_ = new SheetHistory<EntryForm>(
+        this, [this] { return readForm(); }, [this](const EntryForm &form) { writeForm(form); });
+    edit->addActions({history_->undoAction(), history_->redoAction()});
+    history_->watch(identifierEdit_);
+    for (QLineEdit *field : fieldEdits_)
+        if (field)
+            history_->watch(field);
+    for (QListWidget *list : lists_)
+        if (list)
+            history_->watch(list);
+    history_->onStateChanged([this] { refreshTitle(); });
     resize(listCount > 2 ? QSize(820, 680) : QSize(760, 560));
     refreshTitle();
 }
 
-void EntryWindow::buildMenus(QMenuBar *bar) {
+QMenu *EntryWindow::buildMenus(QMenuBar *bar) {
     QMenu *file = bar->addMenu(QStringLiteral("文件(&F)"));
     connect(menuAction(file, "新建菜单项", "新建(&N)", {QKeySequence(Qt::CTRL | Qt::Key_N)}),
             &QAction::triggered, this, &EntryWindow::onNewChosen);
@@ -166,13 +160,7 @@ void EntryWindow::buildMenus(QMenuBar *bar) {
     connect(menuAction(file, "关闭菜单项", "关闭(&C)", {QKeySequence(Qt::CTRL | Qt::Key_W)}),
             &QAction::triggered, this, &QWidget::close);
 
-    QMenu *edit = bar->addMenu(QStringLiteral("编辑(&E)"));
-    undoAction_ = menuAction(edit, "撤销菜单项", "撤销(&U)", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    redoAction_ = menuAction(
-        edit, "重做菜单项", "重做(&R)",
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(undoAction_, &QAction::triggered, this, &EntryWindow::onUndoChosen);
-    connect(redoAction_, &QAction::triggered, this, &EntryWindow::onRedoChosen);
+    return bar->addMenu(QStringLiteral("编辑(&E)"));
 }
 
 void EntryWindow::buildField(QGridLayout *grid, std::size_t field, int slot) {
@@ -206,10 +194,6 @@ void EntryWindow::buildField(QGridLayout *grid, std::size_t field, int slot) {
     setBalloonTip(widget, tipOf(spec));
     setBalloonTip(label, tipOf(spec));
     label->setBuddy(widget);
-    const std::string group(spec.key);
-    connect(edit, &QLineEdit::textChanged, &changeTimer_, [this, group] { onFormChanged(group); });
-    connect(edit, &QLineEdit::editingFinished, &changeTimer_, [this] { history_.closeGroup(); });
-    edit->installEventFilter(this);
     fieldEdits_[field] = edit;
     grid->addWidget(label, slot / 2, (slot % 2) * 2);
     grid->addWidget(widget, slot / 2, (slot % 2) * 2 + 1);
@@ -244,15 +228,14 @@ void EntryWindow::buildList(QGridLayout *grid, std::size_t field, int slot) {
             [list] { listMoveRow(list, selectedIndex(list), 1); });
     buttons->addStretch(1);
     row->addLayout(buttons);
-    connect(list, &QListWidget::itemDoubleClicked, this,
-            [this, field] { onRowEditClicked(field); });
-    onRowsChanged(list, &changeTimer_, [this] { onFormChanged({}); });
+    // Double click, F2, Delete, Ctrl+Up/Down, dragging and the context menu, as in the mob and
+    // item windows.
+    makeRowList(list, [this, field](int row) { openRowDialog(field, row); });
     lists_[field] = list;
     grid->addWidget(group, slot / 2, slot % 2);
 }
 
 void EntryWindow::showOffers() {
-    showingForm_ = true;
     std::map<folder::Kind, std::vector<std::string>> names;
     for (std::size_t i = 0; i < kind_.fields.size(); ++i) {
         const std::optional<folder::Kind> offers = kind_.fields[i].offers;
@@ -269,18 +252,6 @@ void EntryWindow::showOffers() {
         box->setCurrentIndex(-1);
         box->setEditText(typed);
     }
-    showingForm_ = false;
-}
-
-bool EntryWindow::eventFilter(QObject *watched, QEvent *event) {
-    // An edit box would take back its own typing and no more; undo here steps through the whole
-    // form, lists included, so the keys go to the window's menu.
-    if (event->type() == QEvent::ShortcutOverride &&
-        isHistoryKey(static_cast<QKeyEvent *>(event))) {
-        event->ignore();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void EntryWindow::closeEvent(QCloseEvent *event) {
@@ -352,7 +323,6 @@ EntryForm EntryWindow::readForm() const {
 }
 
 void EntryWindow::writeForm(const EntryForm &form) {
-    showingForm_ = true;
     writeText(identifierEdit_, toQString(form.identifier));
     for (std::size_t i = 0; i < kind_.fields.size(); ++i) {
         if (fieldEdits_[i])
@@ -363,43 +333,12 @@ void EntryWindow::writeForm(const EntryForm &form) {
         for (const core::ListEntry &row : form.rows[i])
             listAddRow(lists_[i], toQString(row.text), row.tag);
     }
-    showingForm_ = false;
-    changeTimer_.stop();
-    refreshTitle();
-}
-
-void EntryWindow::onFormChanged(const std::string &group) {
-    if (showingForm_)
-        return;
-    // Typing into one box stays one step; anything else in the same event makes it a step of
-    // its own.
-    changeGroup_ = changeTimer_.isActive() && changeGroup_ != group ? std::string() : group;
-    changeTimer_.start(0);
-    undoAction_->setEnabled(true);
-}
-
-void EntryWindow::recordChange() {
-    changeTimer_.stop();
-    history_.record(readForm(), changeGroup_);
-    refreshTitle();
-}
-
-void EntryWindow::onUndoChosen() {
-    recordChange();
-    writeForm(history_.undo());
-}
-
-void EntryWindow::onRedoChosen() {
-    recordChange();
-    writeForm(history_.redo());
 }
 
 void EntryWindow::refreshTitle() {
-    const bool unsaved = readForm() != savedForm_;
+    const bool unsaved = history_ && !history_->isClean();
     setWindowTitle(
         sheetWindowTitle(QString::fromUtf8(kind_.title), opened_ ? &*opened_ : nullptr, unsaved));
-    undoAction_->setEnabled(history_.canUndo());
-    redoAction_->setEnabled(history_.canRedo());
 }
 
 core::TargetServer EntryWindow::target() const {

@@ -10,16 +10,16 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 #include <QWidget>
 
 #include "core/target_server.h"
-#include "document/history.h"
+#include "ui/toolkit/sheet_history.h"
 #include "ui/windows/config_opening.h"
 #include "ui/windows/entry_kinds.h"
 #include "ui/windows/shared_texts.h"
 
 class QGridLayout;
+class QMenu;
 class QMenuBar;
 
 namespace ui {
@@ -48,10 +48,10 @@ class EntryWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    void buildMenus(QMenuBar *bar);
+    // The 编辑 menu is returned: its actions come with the history, once the fields are built.
+    QMenu *buildMenus(QMenuBar *bar);
     void buildField(QGridLayout *grid, std::size_t field, int slot);
     void buildList(QGridLayout *grid, std::size_t field, int slot);
     // The folder's entries into the fields that offer them.
@@ -59,11 +59,6 @@ class EntryWindow : public QWidget {
     void openRowDialog(std::size_t field, std::optional<int> row);
     void onRowEditClicked(std::size_t field);
     void writeForm(const EntryForm &form);
-    // A field changed: recorded for undo once the event is over; typing into one box is one step.
-    void onFormChanged(const std::string &group);
-    void recordChange();
-    void onUndoChosen();
-    void onRedoChosen();
     void refreshTitle();
     EntryForm blankForm() const;
 
@@ -95,17 +90,10 @@ class EntryWindow : public QWidget {
     QLineEdit *identifierEdit_ = nullptr;
     std::vector<QLineEdit *> fieldEdits_; // by field; null for a list
     std::vector<QListWidget *> lists_;    // by field; null for a scalar
-    QAction *undoAction_ = nullptr;
-    QAction *redoAction_ = nullptr;
     // The entry of a file the window edits, which 保存 writes back into in place.
     std::optional<OpenedEntry> opened_;
-    // The form as last opened, saved or started: anything else is an edit not yet saved.
-    EntryForm savedForm_;
-    document::History<EntryForm> history_;
-    // Gathers the changes of one event into one step of the history and one look for the title.
-    QTimer changeTimer_;
-    std::string changeGroup_;
-    bool showingForm_ = false; // writing a state into the fields, which is no edit
+    // Every state of the form since it was opened or started, and which of them is saved.
+    SheetHistory<EntryForm> *history_ = nullptr;
 };
 
 } // namespace ui

@@ -37,10 +37,10 @@ void EntryWindow::startNew(const QString &identifier) {
     // What is entered next is a new entry, not the one that was opened.
     opened_.reset();
     writeForm(blankForm());
-    savedForm_ = readForm();
-    writeText(identifierEdit_, identifier);
-    history_.reset(readForm());
     showOffers();
+    history_->reset();
+    // The name it is started with is its first edit: not yet saved.
+    writeText(identifierEdit_, identifier);
     refreshTitle();
 }
 
@@ -78,9 +78,8 @@ void EntryWindow::openEntry(const QString &path, const document::EntryName &entr
 void EntryWindow::holdEntry(OpenedEntry opened) {
     writeForm(kind_.read(opened.held(), opened.others));
     opened_ = std::move(opened);
-    savedForm_ = readForm();
-    history_.reset(savedForm_);
     showOffers();
+    history_->reset();
     refreshTitle();
 }
 
@@ -98,15 +97,15 @@ void EntryWindow::onOthersChosen() {
 }
 
 bool EntryWindow::settleUnsavedEdits() {
-    const EntryForm form = readForm();
-    if (form == savedForm_)
+    if (history_->isClean())
         return true;
+    const EntryForm form = readForm();
     switch (
         askToSave(unsavedEditsQuestion(QString::fromUtf8(kind_.caption), toQString(form.identifier),
                                        opened_ ? &*opened_ : nullptr))) {
     case SaveAnswer::Save:
         onSaveChosen();
-        return readForm() == savedForm_;
+        return history_->isClean();
     case SaveAnswer::Discard:
         return true;
     case SaveAnswer::Cancel:
@@ -158,9 +157,7 @@ bool EntryWindow::saveNewEntry(const QString &fileName, const std::string &ident
         holdEntry({std::move(*saved.file), saved.entry, {}});
         return true;
     }
-    savedForm_ = form;
-    history_.markClean();
-    refreshTitle();
+    history_->markClean();
     return true;
 }
 

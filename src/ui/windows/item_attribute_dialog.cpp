@@ -15,13 +15,14 @@
 namespace ui {
 
 ItemAttributeDialog::ItemAttributeDialog(QWidget *owner, const vocabulary::Profile &profile,
-                                         QListWidget *attributeList)
+                                         QListWidget *attributeList, int editedRow)
     : QWidget(owner), profile_(profile),
       rows_(vocabulary::shownRows(vocabulary::List::Attributes, profile)),
-      attributeList_(attributeList) {
+      target_(attributeList, editedRow) {
     setObjectName(QStringLiteral("ItemAttributeDialog"));
     setUpWindow(this, itemAttributeDialogSpec);
     controls_ = buildControls<ItemAttributeDialogControls>(this, itemAttributeDialogControls);
+    makeGrowable(this, itemAttributeDialogGrowth);
     const ItemAttributeDialogControls &c = controls_;
     for (const item::AttributeSlot &slot : item::attributeSlots)
         comboAddRow(c.slotBox, toQString(slot.caption));
@@ -38,6 +39,28 @@ ItemAttributeDialog::ItemAttributeDialog(QWidget *owner, const vocabulary::Profi
     connect(c.confirmButton, &QPushButton::clicked, this,
             &ItemAttributeDialog::onAttributeConfirmClicked);
     pressOnEnter(c.valueEdit, c.confirmButton);
+    if (target_.editing())
+        showEditedRow();
+}
+
+void ItemAttributeDialog::showEditedRow() {
+    const ItemAttributeDialogControls &c = controls_;
+    writeText(this, QStringLiteral("Veltrane-修改物品属性"));
+    // "    ATTACK_DAMAGE: 10", tagged with its slot, and on MythicMobs 5 maybe an operation after.
+    const QString row = target_.editedText();
+    const qsizetype colon = row.indexOf(QStringLiteral(": "));
+    setSelectedIndex(c.slotBox, target_.editedTag());
+    const QString key = row.left(colon).trimmed();
+    const int keyRow = comboRowOfKey(c.typeBox, key);
+    setSelectedIndex(c.typeBox, keyRow);
+    if (keyRow < 0 && c.typeBox->isEditable())
+        c.typeBox->setEditText(key); // a name no row has, as it was typed
+    const QStringList words =
+        colon < 0 ? QStringList() : row.mid(colon + 2).split(u' ', Qt::SkipEmptyParts);
+    writeText(c.valueEdit, words.value(0));
+    if (words.size() > 1)
+        if (const int operation = comboRowOfKey(c.operationBox, words[1]); operation >= 0)
+            setSelectedIndex(c.operationBox, operation);
 }
 
 void ItemAttributeDialog::onAttributeConfirmClicked() {
@@ -54,13 +77,20 @@ void ItemAttributeDialog::onAttributeConfirmClicked() {
         selectedIndex(c.slotBox), key, toDomainText(readText(c.valueEdit)), operationKey));
     if (!row)
         return;
+    // The row being edited is no other row of the same slot and type.
+    std::vector<core::ListEntry> others = listRows(target_.list());
+    if (const int edited = target_.editedRow(); edited >= 0)
+        others.erase(others.begin() + edited);
     const std::string duplicate = item::duplicateAttributeWarning(
-        listRows(attributeList_), selectedIndex(c.slotBox), key, type ? type->caption : typed);
+        others, selectedIndex(c.slotBox), key, type ? type->caption : typed);
     if (!duplicate.empty()) {
         showMessage(toQString(duplicate), true);
         return;
     }
-    listAddRow(attributeList_, toQString(row->text), row->tag);
+    if (target_.place(toQString(row->text), row->tag, toQString(item::attributeListText(*row)))) {
+        close();
+        return;
+    }
     const int minute = clockMinute();
     const int second = clockSecond();
     writeText(c.statusLabel, toQString(item::attributeAddedStatus(minute, second)));

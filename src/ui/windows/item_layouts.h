@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ui/toolkit/window_growth.h"
 #include "ui/toolkit/window_layout.h"
 
 // The windows of the item editor. Group boxes come first, each followed by its controls;
@@ -124,7 +125,43 @@ inline constexpr std::array itemWindowControls = std::to_array<ControlSpec<ItemW
      bind<&ItemWindowControls::generateButton>},
 });
 
-inline constexpr WindowSpec itemAttributeDialogSpec = {"Veltrane-添加属性", {450, 178}};
+// Made larger, the window gives each of its three columns a third of the width; the height goes
+// to the description and half to each row of lists. The buttons keep to the right edge.
+inline constexpr std::array itemWindowGrowth = std::to_array<GrowthRule>({
+    {"分组框1", {0, 1.0 / 3, 0, 0}},
+    {"物品编号框", growWide},
+    {"物品种类框", growWide},
+    {"物品耐久框", growWide},
+    {"物品名称框", growWide},
+    {"分组框2", {0, 1.0 / 3, 0, 1}},
+    {"物品描述框", growBoth},
+    {"分组框3", {1.0 / 3, 1.0 / 3, 0, 0.5}},
+    {"超级按钮2", keepCentreX},
+    {"超级按钮3", keepRight},
+    {"列表框1", growBoth},
+    {"分组框4", {1.0 / 3, 1.0 / 3, 0.5, 0.5}},
+    {"超级按钮1", keepCentreX},
+    {"超级按钮4", keepRight},
+    {"列表框2", growBoth},
+    {"分组框5", {2.0 / 3, 1.0 / 3, 0, 0.5}},
+    {"药水颜色标签", growWide},
+    {"药水数据删除按钮", keepCentreX},
+    {"药水数据清空按钮", keepRight},
+    {"列表框3", growBoth},
+    {"分组框6", {2.0 / 3, 1.0 / 3, 0.5, 0.5}},
+    {"旗帜层数提示", growWide},
+    {"旗帜数据删除按钮", keepCentreX},
+    {"旗帜数据清空按钮", keepRight},
+    {"列表框4", growBoth},
+    {"其他内容按钮", keepRight},
+    {"另存为按钮", keepRight},
+    {"超级按钮18", keepRight},
+    {"超级按钮6", keepRight},
+    {"超级按钮5", keepRight},
+    {"超级按钮13", keepRight},
+});
+
+inline constexpr WindowSpec itemAttributeDialogSpec = {"Veltrane-添加物品属性", {450, 178}};
 
 struct ItemAttributeDialogControls {
     QComboBox *slotBox;
@@ -154,6 +191,14 @@ inline constexpr std::array itemAttributeDialogControls =
          bind<&ItemAttributeDialogControls::confirmButton>},
     });
 
+inline constexpr std::array itemAttributeDialogGrowth = std::to_array<GrowthRule>({
+    {"组合框2", growWide},
+    {"组合框1", growWide},
+    {"编辑框1", growWide},
+    {"透明标签2", growWide},
+    {"物品数据添加按钮", keepCorner},
+});
+
 inline constexpr WindowSpec enchantmentDialogSpec = {"Veltrane-添加附魔", {450, 171}};
 
 struct EnchantmentDialogControls {
@@ -178,6 +223,12 @@ inline constexpr std::array enchantmentDialogControls =
         {ControlKind::PushButton, "掉落数据添加按钮", "确定", 376, 104, 56, 32, nullptr,
          bind<&EnchantmentDialogControls::confirmButton>},
     });
+
+inline constexpr std::array enchantmentDialogGrowth = std::to_array<GrowthRule>({
+    {"组合框1", growWide},
+    {"编辑框1", growWide},
+    {"掉落数据添加按钮", keepCorner},
+});
 
 inline constexpr WindowSpec potionEffectDialogSpec = {"Veltrane-添加药水效果", {450, 172}};
 
@@ -215,6 +266,11 @@ inline constexpr std::array potionEffectDialogControls =
          bind<&PotionEffectDialogControls::confirmButton>},
     });
 
+inline constexpr std::array potionEffectDialogGrowth = std::to_array<GrowthRule>({
+    {"组合框1", growWide},
+    {"药水效果添加按钮", keepCorner},
+});
+
 inline constexpr WindowSpec bannerLayerDialogSpec = {"Veltrane-添加旗帜图案", {450, 140}};
 
 struct BannerLayerDialogControls {
@@ -234,5 +290,11 @@ inline constexpr std::array bannerLayerDialogControls =
         {ControlKind::PushButton, "旗帜图案添加按钮", "确定", 376, 72, 56, 32, nullptr,
          bind<&BannerLayerDialogControls::confirmButton>},
     });
+
+inline constexpr std::array bannerLayerDialogGrowth = std::to_array<GrowthRule>({
+    {"组合框1", growWide},
+    {"组合框2", growWide},
+    {"旗帜图案添加按钮", keepCorner},
+});
 
 } // namespace ui

@@ -8,6 +8,7 @@
 #include "item/banner_patterns.h"
 #include "item/item_config.h"
 #include "ui/toolkit/message.h"
+#include "ui/toolkit/row_list.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/banner_layer_dialog.h"
 #include "ui/windows/enchantment_dialog.h"
@@ -22,6 +23,7 @@ ItemWindow::ItemWindow(SharedTexts &shared) : shared_(shared) {
     setObjectName(QStringLiteral("ItemWindow"));
     setUpWindow(this, itemWindowSpec);
     controls_ = buildControls<ItemWindowControls>(this, itemWindowControls);
+    makeGrowable(this, itemWindowGrowth);
     const ItemWindowControls &c = controls_;
 
     connect(c.attributeAddButton, &QPushButton::clicked, this, &ItemWindow::onAttributeAddClicked);
@@ -43,6 +45,22 @@ ItemWindow::ItemWindow(SharedTexts &shared) : shared_(shared) {
     bindClearList(c.potionEffectClearButton, c.potionEffectList);
     bindDeleteRow(c.bannerLayerDeleteButton, c.bannerLayerList);
     bindClearList(c.bannerLayerClearButton, c.bannerLayerList);
+    // A row opens the dialog that adds such rows, filled with it.
+    makeRowList(c.attributeList, [this](int row) {
+        openWindow(new ItemAttributeDialog(this, profile(), controls_.attributeList, row), true);
+    });
+    makeRowList(c.enchantmentList, [this](int row) {
+        openWindow(new EnchantmentDialog(this, profile(), controls_.enchantmentList, row), true);
+    });
+    makeRowList(c.potionEffectList, [this](int row) {
+        openWindow(new PotionEffectDialog(
+                       this, profile(), controls_.potionEffectList, potionColour_,
+                       [this] { showPotionColour(); }, row),
+                   true);
+    });
+    makeRowList(c.bannerLayerList, [this](int row) {
+        openWindow(new BannerLayerDialog(this, profile(), controls_.bannerLayerList, row), true);
+    });
     // The label is the context: it goes before the list when the window is destroyed, and the
     // list still reports its rows going then.
     onRowsChanged(c.bannerLayerList, c.bannerLayerWarningLabel,
@@ -62,19 +80,16 @@ ItemWindow::ItemWindow(SharedTexts &shared) : shared_(shared) {
     connect(c.othersButton, &QPushButton::clicked, this, &ItemWindow::onOthersClicked);
 
     onItemWindowCreated();
-    savedSheet_ = readItemSheet();
-
-    titleTimer_.setSingleShot(true);
-    connect(&titleTimer_, &QTimer::timeout, this, &ItemWindow::refreshTitle);
-    // The timer is the context: it goes before the controls when the window is destroyed, and
-    // they still report their content going then.
-    const auto changed = [this] { titleTimer_.start(0); };
+    history_ = new SheetHistory<item::ItemSheet>(
+        this, [this] { return readItemSheet(); },
+        [this](const item::ItemSheet &sheet) { writeItemSheet(sheet); });
     for (QLineEdit *field : {c.identifierEdit, c.materialEdit, c.dataValueEdit, c.displayNameEdit})
-        connect(field, &QLineEdit::textChanged, &titleTimer_, changed);
-    connect(c.descriptionBox, &QPlainTextEdit::textChanged, &titleTimer_, changed);
+        history_->watch(field);
+    history_->watch(c.descriptionBox);
     for (QListWidget *list :
          {c.attributeList, c.enchantmentList, c.potionEffectList, c.bannerLayerList})
-        onRowsChanged(list, &titleTimer_, changed);
+        history_->watch(list);
+    history_->onStateChanged([this] { refreshTitle(); });
     refreshTitle();
 }
 
@@ -120,6 +135,10 @@ void ItemWindow::fillVocabulary() {
                                                .arg(toQString(item::dataKey(target()))));
 }
 
+void ItemWindow::reverseBottomUpLists() {
+    history_->changeEveryState([](item::ItemSheet &sheet) { item::reverseBottomUpLists(sheet); });
+}
+
 core::TargetServer ItemWindow::target() const {
     return shared_.target;
 }
@@ -156,7 +175,9 @@ void ItemWindow::onBannerLayersChanged() {
 }
 
 void ItemWindow::showPotionColour() {
-    titleTimer_.start(0);
+    // The colour is part of the sheet, though no watched control holds it.
+    if (history_)
+        history_->noteChange();
     writeFrameLineText(controls_.potionColourLabel,
                        potionColour_ ? QStringLiteral("颜色 ") +
                                            toQString(item::formatRgbColour(*potionColour_))
@@ -179,8 +200,7 @@ void ItemWindow::onItemClearClicked() {
     showPotionColour();
     // What is entered next is a new item, not the entry that was opened.
     opened_.reset();
-    savedSheet_ = readItemSheet();
-    refreshTitle();
+    history_->reset();
 }
 
 item::ItemSheet ItemWindow::readItemSheet() const {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include "core/target_server.h"
 #include "item/item_sheet.h"
+#include "ui/toolkit/sheet_history.h"
 #include "ui/windows/config_opening.h"
 #include "ui/windows/item_layouts.h"
 #include "ui/windows/shared_texts.h"
@@ -33,6 +33,9 @@ class ItemWindow : public QWidget {
     // Opens an item file: one entry at once, one of several as the user picks it. The sheet
     // then saves back into that file (in item_window_open.cpp).
     void openConfigFile(const QString &path);
+    // The target changed to one that writes the lists the other way round: the sheet, and
+    // every state of its history, shows them turned over, so that it still means the same file.
+    void reverseBottomUpLists();
     // Opens the named entry of an item file, without asking which.
     void openNamedEntry(const QString &path, const document::EntryName &entry);
     // The completion and the tips that depend on the profile, for the profile now chosen.
@@ -61,8 +64,10 @@ class ItemWindow : public QWidget {
     std::optional<std::string> savedEntryText(const item::ItemSheet &sheet);
     // A new entry, or a copy, written into the file of that name below Items; a copy is held
     // from then on, while a new sheet stays one.
-    bool saveNewEntry(const QString &fileName, const std::string &identifier,
-                      const std::string &entryText, const item::ItemSheet &sheet, bool hold);
+    // The file written, or nothing when it was refused (which is told).
+    std::optional<QString> saveNewEntry(const QString &fileName, const std::string &identifier,
+                                        const std::string &entryText, const item::ItemSheet &sheet,
+                                        bool hold);
     // In item_window_open.cpp.
     void onOpenConfigClicked();
     void writeItemSheet(const item::ItemSheet &sheet);
@@ -83,10 +88,8 @@ class ItemWindow : public QWidget {
     SharedTexts &shared_;
     // The entry of a file the sheet edits, which 生成配置 writes back into in place.
     std::optional<OpenedEntry> opened_;
-    // The sheet as last opened, saved or cleared: anything else is an edit not yet saved.
-    item::ItemSheet savedSheet_;
-    // Gathers the changes of one event into one look at the sheet for the title.
-    QTimer titleTimer_;
+    // Every state of the sheet since it was opened or cleared, and which of them is saved.
+    SheetHistory<item::ItemSheet> *history_ = nullptr;
     QPointer<QWidget> enchantmentDialog_;
 };
 

@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Veltrane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // 读取配置: an item entry of a file into the sheet, held for saving back in place.
+#include <tuple>
+
+#include "item/attribute_types.h"
 #include "item/banner_patterns.h"
+#include "item/enchantment_types.h"
 #include "item/item_entry.h"
 #include "item/potion_effects.h"
 #include "storage/settings.h"
@@ -26,6 +30,7 @@ void ItemWindow::openConfigFile(const QString &path) {
     openConfigEntry(this, path, target(), "Id", [this](OpenedEntry opened) {
         storage::rememberRecentFile({opened.file.path, storage::ConfigKind::Item});
         holdEntry(std::move(opened));
+        history_->reset();
     });
 }
 
@@ -35,6 +40,7 @@ void ItemWindow::openNamedEntry(const QString &path, const document::EntryName &
     openNamedConfigEntry(path, target(), entry, [this](OpenedEntry opened) {
         storage::rememberRecentFile({opened.file.path, storage::ConfigKind::Item});
         holdEntry(std::move(opened));
+        history_->reset();
     });
 }
 
@@ -43,7 +49,6 @@ void ItemWindow::holdEntry(OpenedEntry opened) {
     writeItemSheet(entry.sheet);
     opened.others = std::move(entry.others);
     opened_ = std::move(opened);
-    savedSheet_ = readItemSheet();
     refreshTitle();
 }
 
@@ -59,20 +64,20 @@ void ItemWindow::onOthersClicked() {
 }
 
 void ItemWindow::refreshTitle() {
-    const bool unsaved = readItemSheet() != savedSheet_;
+    const bool unsaved = !history_->isClean();
     setWindowTitle(sheetWindowTitle(QString::fromUtf8(itemWindowSpec.title),
                                     opened_ ? &*opened_ : nullptr, unsaved));
 }
 
 bool ItemWindow::settleUnsavedEdits() {
-    const item::ItemSheet sheet = readItemSheet();
-    if (sheet == savedSheet_)
+    if (history_->isClean())
         return true;
-    switch (askToSave(unsavedEditsQuestion(QStringLiteral("物品"), toQString(sheet.identifier),
-                                           opened_ ? &*opened_ : nullptr))) {
+    switch (
+        askToSave(unsavedEditsQuestion(QStringLiteral("物品"), readText(controls_.identifierEdit),
+                                       opened_ ? &*opened_ : nullptr))) {
     case SaveAnswer::Save:
         onItemGenerateClicked();
-        return readItemSheet() == savedSheet_;
+        return history_->isClean();
     case SaveAnswer::Discard:
         return true;
     case SaveAnswer::Cancel:
@@ -88,22 +93,23 @@ void ItemWindow::writeItemSheet(const item::ItemSheet &sheet) {
         {c.dataValueEdit, &sheet.dataValue},    {c.displayNameEdit, &sheet.displayName},
         {c.descriptionBox, &sheet.description},
     };
+    // Only what differs is written, so that an undone step touches the controls it changed.
     for (const auto &[field, text] : fields)
-        writeText(field, toQString(*text));
-    listClear(c.attributeList);
-    for (const core::ListEntry &row : sheet.attributeRows)
-        listAddRow(c.attributeList, toQString(row.text), row.tag);
-    listClear(c.enchantmentList);
-    for (const core::ListEntry &row : sheet.enchantmentRows)
-        listAddRow(c.enchantmentList, toQString(row.text), row.tag);
-    listClear(c.potionEffectList);
-    for (const core::ListEntry &row : sheet.potionEffectRows)
-        listAddRow(c.potionEffectList, toQString(row.text), row.tag,
-                   toQString(item::potionEffectListText(row)));
-    listClear(c.bannerLayerList);
-    for (const core::ListEntry &row : sheet.bannerLayerRows)
-        listAddRow(c.bannerLayerList, toQString(row.text), row.tag,
-                   toQString(item::bannerLayerListText(row)));
+        writeDomainText(field, *text);
+    using ListText = std::string (*)(const core::ListEntry &);
+    const std::tuple<QListWidget *, const std::vector<core::ListEntry> *, ListText> lists[] = {
+        {c.attributeList, &sheet.attributeRows, item::attributeListText},
+        {c.enchantmentList, &sheet.enchantmentRows, item::enchantmentListText},
+        {c.potionEffectList, &sheet.potionEffectRows, item::potionEffectListText},
+        {c.bannerLayerList, &sheet.bannerLayerRows, item::bannerLayerListText},
+    };
+    for (const auto &[list, rows, shown] : lists) {
+        if (listRows(list) == *rows)
+            continue;
+        listClear(list);
+        for (const core::ListEntry &row : *rows)
+            listAddRow(list, toQString(row.text), row.tag, toQString(shown(row)));
+    }
     potionColour_ = sheet.potionColour;
     showPotionColour();
 }

@@ -52,31 +52,30 @@ void ItemWindow::onItemGenerateClicked() {
     }
     if (!generateItemConfig(sheet))
         return;
-    if (!saveNewEntry(toQString(sheet.identifier), sheet.identifier, shared_.itemConfigText, sheet,
-                      false))
+    const std::optional<QString> written = saveNewEntry(
+        toQString(sheet.identifier), sheet.identifier, shared_.itemConfigText, sheet, false);
+    if (!written)
         return;
     showSaveNotes(item::itemSheetNotes(sheet, profile()));
-    showMessage(QStringLiteral("物品配置已经生成到(%1)文件中，请注意查看!")
-                    .arg(storage::configFolderPath(shared_.output, itemsFolder)),
-                false);
+    showMessage(QStringLiteral("物品配置已经生成到(%1)文件中，请注意查看!").arg(*written), false);
 }
 
-bool ItemWindow::saveNewEntry(const QString &fileName, const std::string &identifier,
-                              const std::string &entryText, const item::ItemSheet &sheet,
-                              bool hold) {
+std::optional<QString> ItemWindow::saveNewEntry(const QString &fileName,
+                                                const std::string &identifier,
+                                                const std::string &entryText,
+                                                const item::ItemSheet &sheet, bool hold) {
     storage::NewEntryOutcome saved =
         storage::saveNewEntry(shared_.output, itemsFolder, fileName, identifier, entryText,
                               item::itemSheetTexts(sheet), target());
     if (saved.refusal) {
         showMessage(saved.refusal->text, true);
-        return false;
+        return std::nullopt;
     }
+    const QString path = QDir::toNativeSeparators(saved.file->path);
     if (hold)
         holdEntry({std::move(*saved.file), saved.entry, {}});
-    else
-        savedSheet_ = sheet;
-    refreshTitle();
-    return true;
+    history_->markClean();
+    return path;
 }
 
 void ItemWindow::saveOpenedEntry(const item::ItemSheet &sheet) {
@@ -91,7 +90,8 @@ void ItemWindow::saveOpenedEntry(const item::ItemSheet &sheet) {
         }
         return item::itemEntryEdits(entry, wanted, profile());
     };
-    const std::vector<std::string> notes = item::itemSheetNotes(sheet, profile(), &savedSheet_);
+    const std::vector<std::string> notes =
+        item::itemSheetNotes(sheet, profile(), history_->savedState());
     const storage::SaveOutcome outcome = storage::saveOpenedEntry(
         opened_->file, opened_->entry, editsFor, item::itemSheetTexts(sheet));
     if (outcome.refusal) {
@@ -101,6 +101,7 @@ void ItemWindow::saveOpenedEntry(const item::ItemSheet &sheet) {
     if (outcome.cancelled)
         return;
     holdEntry(std::move(*opened_));
+    history_->markClean();
     if (!outcome.written) {
         showMessage(QStringLiteral("物品“%1”没有修改，文件(%2)保持原样。")
                         .arg(toQString(opened_->entry.name), opened_->file.path),
@@ -185,11 +186,12 @@ void ItemWindow::onSaveAsClicked() {
             return;
         entryText = shared_.itemConfigText;
     }
-    if (!saveNewEntry(name, sheet.identifier, entryText, sheet, true))
+    const std::optional<QString> written =
+        saveNewEntry(name, sheet.identifier, entryText, sheet, true);
+    if (!written)
         return;
     storage::rememberRecentFile({opened_->file.path, storage::ConfigKind::Item});
-    showMessage(QStringLiteral("物品配置已经生成到(%1)文件中，请注意查看!").arg(opened_->file.path),
-                false);
+    showMessage(QStringLiteral("物品配置已经生成到(%1)文件中，请注意查看!").arg(*written), false);
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 
 #include "mob/drop_types.h"
 #include "mob/mob_config.h"
@@ -12,7 +13,9 @@
 #include "storage/folder_names.h"
 #include "storage/settings.h"
 #include "ui/toolkit/message.h"
+#include "ui/toolkit/row_list.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/toolkit/window_growth.h"
 #include "ui/windows/ai_dialog.h"
 #include "ui/windows/item_window.h"
 #include "ui/windows/mob_option_dialog.h"
@@ -68,26 +71,35 @@ MainWindow::MainWindow() {
     bindDeleteRow(c.killMessageDeleteButton, c.killMessageList);
     bindDeleteRow(c.skillDeleteButton, c.skillList);
     bindClearList(c.skillClearButton, c.skillList);
+    makeRowList(c.dropList, [this](int row) { onDropRowEdit(row); });
+    makeRowList(c.optionList, [this](int row) { openOptionDialog(row); });
+    makeRowList(c.aiList, [this](int row) {
+        openWindow(new AiDialog(this, texts_.profile(), controls_.aiList, row), true);
+    });
+    makeRowList(c.killMessageList, [this](int row) { onKillMessageRowEdit(row); });
+    makeRowList(c.skillList, [this](int row) {
+        SkillDialogUse use = skillDialogUse();
+        use.editedRow = row;
+        openWindow(new SkillDialog(this, controls_.skillList, std::move(use)), true);
+    });
 
     texts_.output = storage::loadOutputFolder();
+    history_ = new SheetHistory<mob::MobSheet>(
+        this, [this] { return readMobSheet(); },
+        [this](const mob::MobSheet &sheet) { writeMobSheet(sheet); });
     buildMenus();
+    makeGrowable(this, mainWindowGrowth);
     onMainWindowCreated();
-    savedSheet_ = readMobSheet();
 
-    titleTimer_.setSingleShot(true);
-    connect(&titleTimer_, &QTimer::timeout, this, &MainWindow::refreshTitle);
-    // The timer is the context: it goes before the controls when the window is destroyed, and
-    // they still report their content going then.
-    const auto changed = [this] { titleTimer_.start(0); };
     for (QLineEdit *field :
          {c.identifierEdit, c.displayNameEdit, c.healthEdit, c.damageEdit, c.mainHandEdit,
           c.offHandEdit, c.helmetEdit, c.chestplateEdit, c.leggingsEdit, c.bootsEdit})
-        connect(field, &QLineEdit::textChanged, &titleTimer_, changed);
-    connect(c.entityTypeBox, &QComboBox::currentIndexChanged, &titleTimer_, changed);
-    connect(c.entityTypeBox, &QComboBox::editTextChanged, &titleTimer_, changed);
+        history_->watch(field);
+    history_->watch(c.entityTypeBox);
     for (QListWidget *list : sheetLists())
-        onRowsChanged(list, &titleTimer_, changed);
-    refreshTitle();
+        history_->watch(list);
+    history_->onStateChanged([this] { refreshTitle(); });
+    history_->reset();
 }
 
 MainWindow::~MainWindow() {
@@ -95,6 +107,12 @@ MainWindow::~MainWindow() {
     for (const auto &[kind, window] : entryWindows_)
         delete window;
     delete folderBrowser_;
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // The folder beside the menus gets the room the window gained.
+    showOutputStatus();
 }
 
 std::array<QListWidget *, 5> MainWindow::sheetLists() const {
@@ -138,6 +156,9 @@ void MainWindow::onMainWindowCreated() {
         {c.killMessageList, "写入 KillMessages 的行"},
         {c.skillList, "写入 Skills 的行，例如：- skill{s=Fireball} @target ~onTimer:100"},
     };
+    // Shown, but not yet made: the tip says so, as the button is greyed out without a word.
+    setBalloonTip(findChild<QPushButton *>(QStringLiteral("超级按钮22")),
+                  QStringLiteral("附属插件的配置还不能在本程序中编辑"));
     for (const auto &[control, tip] : balloonTips)
         setBalloonTip(control, QString::fromUtf8(tip));
     for (const auto &[control, tip] : fileTips)
@@ -155,13 +176,30 @@ void MainWindow::onKillMessageAddClicked() {
     listAddRow(controls_.killMessageList, message, 0);
 }
 
+void MainWindow::onKillMessageRowEdit(int row) {
+    const std::optional<QString> edited =
+        askText(QStringLiteral("Veltrane-修改击杀信息"), QStringLiteral("击杀信息："),
+                listRowText(controls_.killMessageList, row));
+    if (!edited)
+        return;
+    if (edited->isEmpty()) {
+        showMessage(QStringLiteral("请输入击杀消息！"), true);
+        return;
+    }
+    listReplaceRow(controls_.killMessageList, row, *edited, 0);
+}
+
 void MainWindow::onOptionAddClicked() {
+    openOptionDialog(-1);
+}
+
+void MainWindow::openOptionDialog(int editedRow) {
     QComboBox *entityTypes = controls_.entityTypeBox;
     const int row = selectedIndex(entityTypes);
     const QString caption =
         row >= 0 ? comboRowText(entityTypes, row) : comboText(entityTypes).trimmed();
     openWindow(new MobOptionDialog(this, caption, chosenKey(entityTypes), texts_.profile(),
-                                   controls_.optionList),
+                                   controls_.optionList, editedRow),
                true);
 }
 
@@ -170,6 +208,10 @@ void MainWindow::onAiAddClicked() {
 }
 
 void MainWindow::onSkillAddClicked() {
+    openWindow(new SkillDialog(this, controls_.skillList, skillDialogUse()), true);
+}
+
+SkillDialogUse MainWindow::skillDialogUse() {
     SkillDialogUse use;
     use.metaskillExists = [this](const std::string &name) {
         const std::vector<std::string> names =
@@ -179,7 +221,7 @@ void MainWindow::onSkillAddClicked() {
     use.createMetaskill = [this](const std::string &name) {
         entryWindow(folder::Kind::Skill)->startNew(toQString(name));
     };
-    openWindow(new SkillDialog(this, controls_.skillList, std::move(use)), true);
+    return use;
 }
 
 void MainWindow::onMobClearClicked() {
@@ -199,8 +241,7 @@ void MainWindow::onMobClearClicked() {
         writeText(field, QString());
     // What is entered next is a new mob, not the entry that was opened.
     opened_.reset();
-    savedSheet_ = readMobSheet();
-    refreshTitle();
+    history_->reset();
 }
 
 mob::MobSheet MainWindow::readMobSheet() const {

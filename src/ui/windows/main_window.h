@@ -9,16 +9,17 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include "folder/folder_model.h"
 #include "mob/mob_sheet.h"
 #include "storage/settings.h"
+#include "ui/toolkit/sheet_history.h"
 #include "ui/windows/config_opening.h"
 #include "ui/windows/entry_window.h"
 #include "ui/windows/main_window_layout.h"
 #include "ui/windows/shared_texts.h"
+#include "ui/windows/skill_dialog.h"
 
 namespace ui {
 
@@ -49,6 +50,7 @@ class MainWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
   private:
     void onMainWindowCreated();
@@ -56,8 +58,16 @@ class MainWindow : public QWidget {
     void onDropTypeSelected(); // in main_window_drops.cpp
     void onDropAddClicked();
     void onOptionAddClicked();
+    // The option dialog for the entity chosen, adding rows or editing the row given (-1 for none).
+    void openOptionDialog(int editedRow);
     void onAiAddClicked();
     void onSkillAddClicked();
+    // What the skill dialog of the mob's skills knows of the folder's metaskills.
+    SkillDialogUse skillDialogUse();
+    // Double click, F2 or 编辑 on a row: the dialog that adds such rows, filled with it; the
+    // drops and kill messages have no dialog, and their rows are edited as the line they write.
+    void onDropRowEdit(int row);
+    void onKillMessageRowEdit(int row);
     void onMobClearClicked();
     void onMobGenerateClicked();
     void onMobPreviewClicked();
@@ -87,8 +97,10 @@ class MainWindow : public QWidget {
     // A new entry, or a copy, written into the file of that name below mobs; a copy is held
     // from then on, while a new sheet stays one (saved again, it writes the file of its
     // identifier anew).
-    bool saveNewEntry(const QString &fileName, const std::string &identifier,
-                      const std::string &entryText, const mob::MobSheet &sheet, bool hold);
+    // The file written, or nothing when it was refused (which is told).
+    std::optional<QString> saveNewEntry(const QString &fileName, const std::string &identifier,
+                                        const std::string &entryText, const mob::MobSheet &sheet,
+                                        bool hold);
     // Asks whether to save the sheet's edits before they would be lost, for a new mob as for
     // an opened entry; false when the user cancels or the save fails, so the caller stops.
     bool settleUnsavedEdits();
@@ -97,6 +109,7 @@ class MainWindow : public QWidget {
     void buildMenus();
     void buildFileMenu();
     void buildNewMenu(QMenu *file);
+    void buildEditMenu();
     void buildHelpMenu();
     void showRecentFiles(QMenu *menu);
     void onRecentFileChosen(const storage::RecentFile &file);
@@ -136,10 +149,8 @@ class MainWindow : public QWidget {
     SharedTexts texts_;
     // The entry of a file the sheet edits, which 生成配置 writes back into in place.
     std::optional<OpenedEntry> opened_;
-    // The sheet as last opened, saved or cleared: anything else is an edit not yet saved.
-    mob::MobSheet savedSheet_;
-    // Gathers the changes of one event into one look at the sheet for the title.
-    QTimer titleTimer_;
+    // Every state of the sheet since it was opened or cleared, and which of them is saved.
+    SheetHistory<mob::MobSheet> *history_ = nullptr;
     // The reference windows that are not modal, raised again rather than opened twice.
     QPointer<QWidget> itemWindow_, colourCodeWindow_, commandListWindow_, variableListWindow_;
     // The windows of skills, drop tables and random spawns, one of each kind.

@@ -7,10 +7,17 @@
 #include <array>
 
 #include "mob/drop_types.h"
+#include "ui/toolkit/message.h"
 #include "ui/toolkit/outcome_message.h"
 #include "ui/toolkit/widgets.h"
 
 namespace ui {
+namespace {
+
+// What a drop row holds before its line, as the drop group composes it.
+const QString listMarker = QStringLiteral("  - ");
+
+} // namespace
 
 void MainWindow::onDropTypeSelected() {
     const mob::DropLayout *layout = mob::dropLayout(selectedIndex(controls_.dropTypeBox));
@@ -38,6 +45,23 @@ void MainWindow::onDropAddClicked() {
     // The newest drop goes on top; the config reads the list bottom up, in the order added.
     if (const auto row = rowToPlace(mob::addDrop(selectedIndex(c.dropTypeBox), fields)))
         listInsertRow(c.dropList, 0, toQString(row->text));
+}
+
+void MainWindow::onDropRowEdit(int row) {
+    QString line = listRowText(controls_.dropList, row);
+    if (line.startsWith(listMarker))
+        line.remove(0, listMarker.size());
+    const std::optional<QString> edited =
+        askText(QStringLiteral("Veltrane-修改掉落"),
+                QStringLiteral("掉落（Drops 中的一行，例如 exp 10 1 或 DIAMOND 1 0.5）："), line);
+    if (!edited)
+        return;
+    const QString text = edited->trimmed();
+    if (text.isEmpty()) {
+        showMessage(QStringLiteral("掉落不能为空！"), true);
+        return;
+    }
+    listReplaceRow(controls_.dropList, row, listMarker + text, listRowTag(controls_.dropList, row));
 }
 
 } // namespace ui

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStyle>
 #include <QUrl>
 
 #include "mob/mob_config.h"
@@ -29,8 +30,14 @@ namespace {
 
 // The groups start 32 pixels down; the bar stays above them.
 constexpr int menuBarHeight = 24;
-// What the three menus' titles take at the bar's left.
-constexpr int menusWidth = 200;
+
+// What the menus' titles take at the bar's left, with a gap before the text beside them.
+int menusWidth(const QMenuBar *bar) {
+    int right = 0;
+    for (QAction *menu : bar->actions())
+        right = std::max(right, bar->actionGeometry(menu).right());
+    return right + 16;
+}
 
 // "MythicMobs 5 · 1.21.11（UTF-8）": short enough to leave the folder room beside the menus.
 QString targetCaption(const vocabulary::Profile &profile) {
@@ -105,6 +112,12 @@ void MainWindow::buildNewMenu(QMenu *file) {
                 [this, kind = entry.kind] { entryWindow(kind)->startNew({}); });
 }
 
+void MainWindow::buildEditMenu() {
+    QMenu *edit = menus_.bar->addMenu(QStringLiteral("编辑(&E)"));
+    edit->addAction(history_->undoAction());
+    edit->addAction(history_->redoAction());
+}
+
 void MainWindow::showRecentFiles(QMenu *menu) {
     menu->clear();
     const std::vector<storage::RecentFile> files = storage::loadRecentFiles();
@@ -144,13 +157,13 @@ void MainWindow::buildHelpMenu() {
     QMenu *help = menus_.bar->addMenu(QStringLiteral("帮助(&H)"));
     connect(menuAction(help, "关于菜单项", "关于 Veltrane(&A)"), &QAction::triggered, this, [this] {
         const std::optional<QString> base = storage::outputFolderPath(texts_.output);
-        showMessage(QStringLiteral("Veltrane %1\nMythicMobs 怪物与物品配置编辑器\n"
+        showMessage(QStringLiteral("关于 Veltrane"),
+                    QStringLiteral("Veltrane %1\nMythicMobs 怪物与物品配置编辑器\n"
                                    "许可证：GPL-3.0-or-later\n"
                                    "配置保存在：%2（怪物在 %3，物品在 Items）")
                         .arg(QStringLiteral(VELTRANE_VERSION),
                              base.value_or(QStringLiteral("MythicMobs")),
-                             storage::mobsFolderName(texts_.output)),
-                    false);
+                             storage::mobsFolderName(texts_.output)));
     });
     connect(menuAction(help, "关于Qt菜单项", "关于 Qt(&Q)"), &QAction::triggered, qApp,
             &QApplication::aboutQt);
@@ -166,6 +179,7 @@ void MainWindow::buildMenus() {
     menus_.bar->setCornerWidget(menus_.status, Qt::TopRightCorner);
 
     buildFileMenu();
+    buildEditMenu();
     buildSettingsMenu();
     buildHelpMenu();
     showOutputStatus();
@@ -207,11 +221,19 @@ void MainWindow::showOutputStatus() {
     // A deep folder is shortened in its middle, so that the menus keep their room; the tip
     // holds it whole.
     const QFontMetrics metrics = menus_.status->fontMetrics();
-    const int room =
-        menus_.bar->width() - menusWidth - metrics.horizontalAdvance(format.arg(QString(), target));
+    // The label's own margins and the bar's frame take their part of the width too.
+    const QMargins margins = menus_.status->contentsMargins();
+    const QStyle *style = menus_.bar->style();
+    const int frame = 2 * (style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, menus_.bar) +
+                           style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, menus_.bar));
+    const int room = menus_.bar->width() - menusWidth(menus_.bar) - margins.left() -
+                     margins.right() - frame -
+                     metrics.horizontalAdvance(format.arg(QString(), target));
     menus_.status->setText(
         format.arg(metrics.elidedText(folder, Qt::ElideMiddle, std::max(room, 0)), target));
     menus_.status->setToolTip(format.arg(folder, target));
+    // The bar sizes its corner once it is set: set again, it makes room for the new text.
+    menus_.bar->setCornerWidget(menus_.status, Qt::TopRightCorner);
 }
 
 } // namespace ui

@@ -28,6 +28,7 @@ void MainWindow::openConfigFile(const QString &path) {
     openConfigEntry(this, path, texts_.target, "Type", [this](OpenedEntry opened) {
         storage::rememberRecentFile({opened.file.path, storage::ConfigKind::Mob});
         holdEntry(std::move(opened));
+        history_->reset();
     });
 }
 
@@ -37,6 +38,7 @@ void MainWindow::openNamedEntry(const QString &path, const document::EntryName &
     openNamedConfigEntry(path, texts_.target, entry, [this](OpenedEntry opened) {
         storage::rememberRecentFile({opened.file.path, storage::ConfigKind::Mob});
         holdEntry(std::move(opened));
+        history_->reset();
     });
 }
 
@@ -46,7 +48,6 @@ void MainWindow::holdEntry(OpenedEntry opened) {
     texts_.entityTypeKey = mob.entityTypeKey;
     opened.others = std::move(mob.others);
     opened_ = std::move(opened);
-    savedSheet_ = readMobSheet();
     refreshTitle();
 }
 
@@ -62,20 +63,20 @@ void MainWindow::onOthersChosen() {
 }
 
 void MainWindow::refreshTitle() {
-    const bool unsaved = readMobSheet() != savedSheet_;
+    const bool unsaved = !history_->isClean();
     setWindowTitle(sheetWindowTitle(QString::fromUtf8(mainWindowSpec.title),
                                     opened_ ? &*opened_ : nullptr, unsaved));
 }
 
 bool MainWindow::settleUnsavedEdits() {
-    const mob::MobSheet sheet = readMobSheet();
-    if (sheet == savedSheet_)
+    if (history_->isClean())
         return true;
-    switch (askToSave(unsavedEditsQuestion(QStringLiteral("怪物"), toQString(sheet.identifier),
-                                           opened_ ? &*opened_ : nullptr))) {
+    switch (
+        askToSave(unsavedEditsQuestion(QStringLiteral("怪物"), readText(controls_.identifierEdit),
+                                       opened_ ? &*opened_ : nullptr))) {
     case SaveAnswer::Save:
         onMobGenerateClicked();
-        return readMobSheet() == savedSheet_;
+        return history_->isClean();
     case SaveAnswer::Discard:
         return true;
     case SaveAnswer::Cancel:
@@ -109,8 +110,9 @@ void MainWindow::writeMobSheet(const mob::MobSheet &sheet) {
         {c.helmetEdit, &sheet.helmet},         {c.chestplateEdit, &sheet.chestplate},
         {c.leggingsEdit, &sheet.leggings},     {c.bootsEdit, &sheet.boots},
     };
+    // Only what differs is written, so that an undone step touches the controls it changed.
     for (const auto &[field, text] : fields)
-        writeText(field, toQString(*text));
+        writeDomainText(field, *text);
     showKey(c.entityTypeBox, vocabulary::List::EntityTypes, sheet.entityType, texts_.profile());
     const std::pair<QListWidget *, const std::vector<core::ListEntry> *> lists[] = {
         {c.dropList, &sheet.dropRows},   {c.optionList, &sheet.optionRows},
@@ -118,6 +120,8 @@ void MainWindow::writeMobSheet(const mob::MobSheet &sheet) {
         {c.skillList, &sheet.skillRows},
     };
     for (const auto &[list, rows] : lists) {
+        if (listRows(list) == *rows)
+            continue;
         listClear(list);
         for (const core::ListEntry &row : *rows)
             listAddRow(list, toQString(row.text), row.tag);

@@ -96,6 +96,8 @@ void MainWindow::onReleaseChosen(vocabulary::GameVersion release) {
 }
 
 void MainWindow::useProfile(const vocabulary::Profile &profile) {
+    const bool turnLists =
+        core::listsBottomUp(texts_.target) != core::listsBottomUp(profile.plugin);
     texts_.target = profile.plugin;
     texts_.game = profile.game;
     storage::saveProfile(profile);
@@ -106,6 +108,12 @@ void MainWindow::useProfile(const vocabulary::Profile &profile) {
         static_cast<ItemWindow *>(itemWindow_.data())->fillVocabulary();
     // The folder's files are decoded for the plugin chosen.
     reloadFolderBrowser();
+    // The sheets keep meaning the same files: their lists show in the new plugin's order.
+    if (turnLists) {
+        history_->changeEveryState([](mob::MobSheet &sheet) { mob::reverseBottomUpLists(sheet); });
+        if (itemWindow_)
+            static_cast<ItemWindow *>(itemWindow_.data())->reverseBottomUpLists();
+    }
 }
 
 void MainWindow::onDetectServerChosen() {

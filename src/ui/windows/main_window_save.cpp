@@ -46,30 +46,30 @@ void MainWindow::onMobGenerateClicked() {
     generateMobConfig(sheet);
     if (!texts_.mobConfigReady)
         return;
-    if (!saveNewEntry(toQString(sheet.identifier), sheet.identifier, texts_.mobConfigText, sheet,
-                      false))
+    const std::optional<QString> written = saveNewEntry(
+        toQString(sheet.identifier), sheet.identifier, texts_.mobConfigText, sheet, false);
+    if (!written)
         return;
     showSaveNotes(mob::mobSheetNotes(sheet, texts_.entityTypeKey, texts_.profile()));
-    showMessage(QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!")
-                    .arg(storage::configFolderPath(texts_.output, mobsFolder)),
-                false);
+    showMessage(QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!").arg(*written), false);
 }
 
-bool MainWindow::saveNewEntry(const QString &fileName, const std::string &identifier,
-                              const std::string &entryText, const mob::MobSheet &sheet, bool hold) {
+std::optional<QString> MainWindow::saveNewEntry(const QString &fileName,
+                                                const std::string &identifier,
+                                                const std::string &entryText,
+                                                const mob::MobSheet &sheet, bool hold) {
     storage::NewEntryOutcome saved =
         storage::saveNewEntry(texts_.output, storage::mobsFolderName(texts_.output), fileName,
                               identifier, entryText, mob::mobSheetTexts(sheet), texts_.target);
     if (saved.refusal) {
         showMessage(saved.refusal->text, true);
-        return false;
+        return std::nullopt;
     }
+    const QString path = QDir::toNativeSeparators(saved.file->path);
     if (hold)
         holdEntry({std::move(*saved.file), saved.entry, {}});
-    else
-        savedSheet_ = sheet;
-    refreshTitle();
-    return true;
+    history_->markClean();
+    return path;
 }
 
 void MainWindow::saveOpenedEntry(const mob::MobSheet &sheet) {
@@ -85,7 +85,7 @@ void MainWindow::saveOpenedEntry(const mob::MobSheet &sheet) {
         return mob::mobEntryEdits(entry, wanted, texts_.entityTypeKey, texts_.profile());
     };
     const std::vector<std::string> notes =
-        mob::mobSheetNotes(sheet, texts_.entityTypeKey, texts_.profile(), &savedSheet_);
+        mob::mobSheetNotes(sheet, texts_.entityTypeKey, texts_.profile(), history_->savedState());
     const storage::SaveOutcome outcome = storage::saveOpenedEntry(
         opened_->file, opened_->entry, editsFor, mob::mobSheetTexts(sheet));
     if (outcome.refusal) {
@@ -96,6 +96,7 @@ void MainWindow::saveOpenedEntry(const mob::MobSheet &sheet) {
         return;
     // The sheet shows the entry as the file now holds it: with what others changed on disk.
     holdEntry(std::move(*opened_));
+    history_->markClean();
     if (!outcome.written) {
         showMessage(QStringLiteral("怪物“%1”没有修改，文件(%2)保持原样。")
                         .arg(toQString(opened_->entry.name), opened_->file.path),
@@ -186,11 +187,12 @@ void MainWindow::onSaveAsChosen() {
             return;
         entryText = texts_.mobConfigText;
     }
-    if (!saveNewEntry(name, sheet.identifier, entryText, sheet, true))
+    const std::optional<QString> written =
+        saveNewEntry(name, sheet.identifier, entryText, sheet, true);
+    if (!written)
         return;
     storage::rememberRecentFile({opened_->file.path, storage::ConfigKind::Mob});
-    showMessage(QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!").arg(opened_->file.path),
-                false);
+    showMessage(QStringLiteral("怪物配置已经生成到(%1)文件中，请注意查看!").arg(*written), false);
 }
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "mob/mob_options.h"
 #include "ui/toolkit/outcome_message.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/toolkit/window_growth.h"
 #include "ui/toolkit/window_layout.h"
 #include "ui/windows/vocabulary_rows.h"
 
@@ -15,30 +16,36 @@ namespace {
 
 using Controls = MobOptionDialogControls;
 
-constexpr WindowSpec optionDialogSpec = {"Veltrane-添加属性", {450, 171}};
+constexpr WindowSpec optionDialogSpec = {"Veltrane-添加怪物选项", {450, 171}};
 constexpr auto optionDialogControls = std::to_array<ControlSpec<Controls>>({
     {ControlKind::Label, "透明标签1", "选定怪物:", 8, 8, 56, 16},
     {ControlKind::Label, "透明标签2", "", 65, 9, 88, 16, nullptr, bind<&Controls::entityLabel>},
-    {ControlKind::Label, "透明标签3", "特定属性:", 176, 8, 56, 16},
+    {ControlKind::Label, "透明标签3", "特有选项:", 176, 8, 56, 16},
     {ControlKind::Label, "透明标签4", "", 232, 9, 48, 16, nullptr, bind<&Controls::countLabel>},
-    {ControlKind::Label, "透明标签5", "属性类型:", 8, 32, 56, 16},
+    {ControlKind::Label, "透明标签5", "选项类型:", 8, 32, 56, 16},
     {ControlKind::ComboBox, "组合框1", "", 72, 32, 360, 20, nullptr, bind<&Controls::optionBox>},
-    {ControlKind::Label, "透明标签6", "属性数值:", 8, 64, 56, 16},
+    {ControlKind::Label, "透明标签6", "选项数值:", 8, 64, 56, 16},
     {ControlKind::LineEdit, "编辑框1", "", 72, 62, 360, 24, nullptr, bind<&Controls::valueEdit>},
     {ControlKind::ComboBox, "数值选择框", "", 72, 64, 360, 20, nullptr, bind<&Controls::valueBox>},
     {ControlKind::PushButton, "掉落数据添加按钮", "确定", 376, 104, 56, 32, nullptr,
      bind<&Controls::confirmButton>},
+});
+constexpr auto optionDialogGrowth = std::to_array<GrowthRule>({
+    {"组合框1", growWide},
+    {"编辑框1", growWide},
+    {"掉落数据添加按钮", keepCorner},
 });
 
 } // namespace
 
 MobOptionDialog::MobOptionDialog(QWidget *owner, const QString &entityCaption,
                                  const std::string &entityKey, const vocabulary::Profile &profile,
-                                 QListWidget *optionList)
-    : QWidget(owner), profile_(profile), optionList_(optionList) {
+                                 QListWidget *optionList, int editedRow)
+    : QWidget(owner), profile_(profile), target_(optionList, editedRow) {
     setObjectName(QStringLiteral("MobOptionDialog"));
     setUpWindow(this, optionDialogSpec);
     controls_ = buildControls<Controls>(this, optionDialogControls);
+    makeGrowable(this, optionDialogGrowth);
     const vocabulary::ShownOptions options = vocabulary::shownOptions(
         vocabulary::find(vocabulary::List::EntityTypes, entityKey, profile), profile);
     rows_ = options.rows;
@@ -53,6 +60,31 @@ MobOptionDialog::MobOptionDialog(QWidget *owner, const QString &entityCaption,
             &MobOptionDialog::onMobOptionConfirmClicked);
     pressOnEnter(controls_.valueEdit, controls_.confirmButton);
     makeFilterable(controls_.optionBox); // dozens of rows: typing narrows them
+    if (target_.editing())
+        showEditedRow();
+}
+
+void MobOptionDialog::showEditedRow() {
+    writeText(this, QStringLiteral("Veltrane-修改怪物选项"));
+    // "Key: value", as the dialog composed it or the file held it.
+    const QString row = target_.editedText();
+    const qsizetype colon = row.indexOf(QStringLiteral(": "));
+    const QString key = row.left(colon);
+    const int keyRow = comboRowOfKey(controls_.optionBox, key);
+    setSelectedIndex(controls_.optionBox, keyRow);
+    if (keyRow < 0 && controls_.optionBox->isEditable())
+        controls_.optionBox->setEditText(key); // a key no row has, as it was typed
+    const QString value = colon < 0 ? QString() : row.mid(colon + 2);
+    writeText(controls_.valueEdit, value);
+    // A yes/no or listed value is chosen from its list.
+    QComboBox *values = controls_.valueBox;
+    const vocabulary::OptionForm *form = chosenForm();
+    if (form && form->kind == vocabulary::ValueKind::Boolean)
+        setSelectedIndex(values, value.compare(u"false", Qt::CaseInsensitive) == 0 ? 1 : 0);
+    else
+        for (int i = 0; i < comboRowCount(values); ++i)
+            if (comboRowText(values, i).compare(value, Qt::CaseInsensitive) == 0)
+                setSelectedIndex(values, i);
 }
 
 const vocabulary::OptionForm *MobOptionDialog::chosenForm() const {
@@ -93,9 +125,11 @@ void MobOptionDialog::onMobOptionConfirmClicked() {
     const auto line = rowToPlace(mob::addMobOption(key, form, value));
     if (!line)
         return;
-    listAddRow(optionList_, toQString(line->text), line->tag);
+    const bool replaced = target_.place(toQString(line->text), line->tag);
     if (!typed.empty())
-        tellTypedName(QStringLiteral("属性类型"), typed, profile_);
+        tellTypedName(QStringLiteral("选项类型"), typed, profile_);
+    if (replaced)
+        close();
 }
 
 } // namespace ui

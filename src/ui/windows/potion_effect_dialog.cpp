@@ -15,14 +15,15 @@ namespace ui {
 PotionEffectDialog::PotionEffectDialog(QWidget *owner, const vocabulary::Profile &profile,
                                        QListWidget *effectList,
                                        std::optional<item::RgbColour> &potionColour,
-                                       std::function<void()> colourChanged)
+                                       std::function<void()> colourChanged, int editedRow)
     : QWidget(owner), profile_(profile),
       effects_(vocabulary::shownRows(vocabulary::List::PotionEffects, profile)),
-      effectList_(effectList), potionColour_(potionColour),
+      target_(effectList, editedRow), potionColour_(potionColour),
       colourChanged_(std::move(colourChanged)) {
     setObjectName(QStringLiteral("PotionEffectDialog"));
     setUpWindow(this, potionEffectDialogSpec);
     controls_ = buildControls<PotionEffectDialogControls>(this, potionEffectDialogControls);
+    makeGrowable(this, potionEffectDialogGrowth);
     const PotionEffectDialogControls &c = controls_;
     // The key in the caption lets the user find an effect by either name.
     std::vector<vocabulary::ShownRow> shown = effects_;
@@ -39,6 +40,18 @@ PotionEffectDialog::PotionEffectDialog(QWidget *owner, const vocabulary::Profile
     pressOnEnter(c.secondsEdit, c.confirmButton);
     pressOnEnter(c.levelEdit, c.confirmButton);
     showColour();
+    if (!target_.editing())
+        return;
+    writeText(this, QStringLiteral("Veltrane-修改药水效果"));
+    if (const auto fields =
+            item::potionEffectFields({toDomainText(target_.editedText()), target_.editedTag()})) {
+        const int row = comboRowOfKey(c.effectBox, toQString(fields->type));
+        setSelectedIndex(c.effectBox, row);
+        if (row < 0 && c.effectBox->isEditable())
+            c.effectBox->setEditText(toQString(fields->type)); // a name no row has
+        writeText(c.secondsEdit, toQString(fields->seconds));
+        writeText(c.levelEdit, toQString(fields->level));
+    }
 }
 
 void PotionEffectDialog::onSecondsEdited() {
@@ -78,10 +91,12 @@ void PotionEffectDialog::onEffectConfirmClicked() {
         readText(c.levelEdit).toStdString(), profile_));
     if (!row)
         return;
-    listAddRow(effectList_, toQString(row->text), row->tag,
-               toQString(item::potionEffectListText(*row)));
+    const bool replaced =
+        target_.place(toQString(row->text), row->tag, toQString(item::potionEffectListText(*row)));
     if (!typed.empty())
         tellTypedName(QStringLiteral("效果类型"), typed, profile_);
+    if (replaced)
+        close();
 }
 
 void PotionEffectDialog::showColour() {

@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/preview_window.h"
 
-#include <QFont>
-#include <QFontDatabase>
-
 #include "ui/toolkit/text_box.h"
 #include "ui/toolkit/widgets.h"
 
@@ -16,25 +13,13 @@ PreviewWindow::PreviewWindow(QWidget *owner, const char *objectName, const Windo
     setObjectName(QString::fromUtf8(objectName));
     setUpWindow(this, layout);
     const PreviewControls controls = buildControls<PreviewControls>(this, previewControls);
+    makeGrowable(this, previewGrowth);
     textBox_ = controls.textBox;
     controls.textBox->setFrameShape(QFrame::NoFrame);
-    // YAML nests by indentation: a fixed-width font, with CJK glyphs two columns wide, shows
-    // which key belongs where.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Sarasa Mono SC"),
-                      QStringLiteral("NSimSun"), QStringLiteral("DejaVu Sans Mono"),
-                      QStringLiteral("monospace")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(12);
-    controls.textBox->setFont(font);
     if (text_.size() <= TextBox::sliceLength) {
         writeText(textBox_, text_);
         return;
     }
-    // Editing starts once the whole config is in: an edit would otherwise land in the undo
-    // history between slices, and undoing it would take the slices apart.
-    textBox_->setReadOnly(true);
-    textBox_->document()->setUndoRedoEnabled(false);
     connect(&loader_, &QTimer::timeout, this, &PreviewWindow::appendNextSlice);
     appendNextSlice();
     loader_.start(0);
@@ -55,8 +40,6 @@ void PreviewWindow::appendNextSlice() {
     loader_.stop();
     text_.clear();
     writeText(this, title_);
-    textBox_->document()->setUndoRedoEnabled(true);
-    textBox_->setReadOnly(false);
 }
 
 } // namespace ui

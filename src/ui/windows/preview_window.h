@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/toolkit/window_growth.h"
 #include "ui/toolkit/window_layout.h"
 
 namespace ui {
@@ -23,10 +24,12 @@ inline constexpr WindowSpec itemPreviewSpec = {"Veltrane-预览配置 物品", {
 inline constexpr WindowSpec othersSpec = {"Veltrane-其他内容（保存时原样保留）", {380, 500}};
 
 inline constexpr std::array previewControls = std::to_array<ControlSpec<PreviewControls>>({
-    {ControlKind::TextBox, "编辑框1", "", 0, 0, 376, 472, nullptr, bind<&PreviewControls::textBox>},
+    {ControlKind::CodeBox, "编辑框1", "", 0, 0, 376, 472, nullptr, bind<&PreviewControls::textBox>},
 });
 
-// Shows a generated config it is handed. The box is editable, but nothing reads it back.
+inline constexpr std::array previewGrowth = std::to_array<GrowthRule>({{"编辑框1", growBoth}});
+
+// Shows a generated config it is handed, to read and copy from.
 // A long config goes in a slice at a time from the event loop: the first lines show at once,
 // the window answers while the rest arrives (its title tells how far), and closing it stops.
 class PreviewWindow : public QWidget {

@@ -17,6 +17,7 @@
 #include "reference/variables.h"
 #include "ui/toolkit/tab_stop_delegate.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/toolkit/window_growth.h"
 #include "ui/toolkit/window_layout.h"
 
 namespace ui {
@@ -34,6 +35,7 @@ constexpr auto commandListControls = std::to_array<ControlSpec<CommandListContro
     {ControlKind::TextBoxNoWrap, "编辑框1", "", 0, 0, 376, 472, nullptr,
      bind<&CommandListControls::textBox>},
 });
+constexpr auto commandListGrowth = std::to_array<GrowthRule>({{"编辑框1", growBoth}});
 
 struct VariableListControls {
     QListWidget *list;
@@ -42,6 +44,7 @@ constexpr auto variableListControls = std::to_array<ControlSpec<VariableListCont
     {ControlKind::ListBox, "列表框1", "", -1, 0, 376, 472, nullptr,
      bind<&VariableListControls::list>},
 });
+constexpr auto variableListGrowth = std::to_array<GrowthRule>({{"列表框1", growBoth}});
 
 struct LanguageControls {
     QPushButton *simplifiedButton;
@@ -59,6 +62,10 @@ constexpr auto languageControls = std::to_array<ControlSpec<LanguageControls>>({
     {ControlKind::CircleShapeBox, "外形框3", "", 368, 39, 64, 64},
     {ControlKind::PushButton, "按钮3", "English", 8, 17, 48, 32, "外形框3",
      bind<&LanguageControls::englishButton>},
+});
+constexpr auto languageGrowth = std::to_array<GrowthRule>({
+    {"外形框2", keepCentreX},
+    {"外形框3", keepRight},
 });
 
 // Each cell of the colour code window: a bar, the caption box on it and the caption in the
@@ -142,6 +149,8 @@ ColourCodeWindow::ColourCodeWindow(QWidget *owner) : QWidget(owner) {
         bar->setAutoFillBackground(true);
         bar->setFrameStyle(QFrame::Box | QFrame::Plain);
         bar->setLineWidth(1);
+        // A bar is its colour: a screen reader names it by the code it shows.
+        bar->setAccessibleName(QStringLiteral("色块 ") + toQString(cell.code->caption));
 
         auto *caption = static_cast<QLabel *>(widgets[3 * i + 2]);
         QPalette captionPalette = caption->palette();
@@ -156,6 +165,7 @@ CommandListWindow::CommandListWindow(QWidget *owner) : QWidget(owner) {
     setObjectName(QStringLiteral("CommandListWindow"));
     setUpWindow(this, commandListSpec);
     const auto controls = buildControls<CommandListControls>(this, commandListControls);
+    makeGrowable(this, commandListGrowth);
     writeText(controls.textBox, toQString(reference::commandReferenceText));
 }
 
@@ -163,6 +173,7 @@ VariableListWindow::VariableListWindow(QWidget *owner) : QWidget(owner) {
     setObjectName(QStringLiteral("VariableListWindow"));
     setUpWindow(this, variableListSpec);
     QListWidget *list = buildControls<VariableListControls>(this, variableListControls).list;
+    makeGrowable(this, variableListGrowth);
     // Rows are as wide as the list, so only the vertical bar is ever needed; it stays, so the
     // room for the descriptions does not change when it would come and go.
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -186,6 +197,7 @@ LanguageWindow::LanguageWindow(QWidget *owner) : QWidget(owner) {
     setObjectName(QStringLiteral("LanguageWindow"));
     setUpWindow(this, languageSpec);
     const auto controls = buildControls<LanguageControls>(this, languageControls);
+    makeGrowable(this, languageGrowth);
     const QList<QPushButton *> buttons = {controls.simplifiedButton, controls.traditionalButton,
                                           controls.englishButton};
     QStringList captions;

@@ -11,6 +11,7 @@
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/outcome_message.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/toolkit/window_growth.h"
 #include "ui/toolkit/window_layout.h"
 
 namespace ui {
@@ -48,6 +49,17 @@ constexpr auto skillDialogControls = std::to_array<ControlSpec<Controls>>({
     {ControlKind::PushButton, "超级按钮1", "添加", 532, 476, 56, 32, nullptr,
      bind<&Controls::addButton>},
 });
+// Made larger, the dialog gives the mechanic's arguments most of the height and the targeter's
+// options the rest; the rows below keep to the bottom, their fields sharing the width.
+constexpr auto skillDialogGrowth = std::to_array<GrowthRule>({
+    {"组合框1", growWide},         {"编辑框1", growWide},         {"分组框1", {0, 1, 0, 0.6}},
+    {"滚动框1", growBoth},         {"透明标签3", {0, 0, 0.6, 0}}, {"组合框2", {0, 1, 0.6, 0}},
+    {"分组框2", {0, 1, 0.6, 0.4}}, {"滚动框2", growBoth},         {"透明标签4", keepBottom},
+    {"组合框3", {0, 0.5, 1, 0}},   {"透明标签5", {0.5, 0, 1, 0}}, {"编辑框2", {0.5, 0.5, 1, 0}},
+    {"透明标签6", keepBottom},     {"编辑框3", {0, 0.5, 1, 0}},   {"透明标签7", {0.5, 0, 1, 0}},
+    {"编辑框4", {0.5, 0.5, 1, 0}}, {"透明标签8", keepBottom},     {"编辑框5", growWideBottom},
+    {"超级按钮1", keepCorner},
+});
 
 // The one field of the delay row of a metaskill's dialog.
 constexpr skill::Parameter delayParameters[] = {{"ticks", "", skill::ValueKind::Integer, ""}};
@@ -80,6 +92,7 @@ SkillDialog::SkillDialog(QWidget *owner, QListWidget *skillList, SkillDialogUse 
     setObjectName(QStringLiteral("SkillDialog"));
     setUpWindow(this, skillDialogSpec);
     controls_ = buildControls<Controls>(this, skillDialogControls);
+    makeGrowable(this, skillDialogGrowth);
     const Controls &c = controls_;
     const bool metaskill = use_.holder == mob::SkillHolder::Metaskill;
     if (metaskill) {
