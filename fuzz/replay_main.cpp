@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,8 +18,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
 
 namespace {
-
-constexpr int mutationsPerSeed = 1000;
 
 // Pieces of the forms hand-written configs hold, as the fuzzer's dictionary has them.
 constexpr std::string_view pieces[] = {
@@ -77,9 +76,13 @@ void collect(const std::filesystem::path &path, std::vector<std::string> &inputs
 
 } // namespace
 
+// config_file_fuzz_replay <mutations per file> <file or folder>...
 int main(int argc, char **argv) {
+    if (argc < 3)
+        return 2;
+    const int mutationsPerSeed = std::atoi(argv[1]);
     std::vector<std::string> seeds;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 2; i < argc; ++i)
         collect(argv[i], seeds);
     std::mt19937 random(20261213);
     for (const std::string &seed : seeds) {
