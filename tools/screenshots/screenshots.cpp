@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -35,6 +36,7 @@
 #include "ui/toolkit/folder_chooser.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/entry_window.h"
 #include "ui/windows/folder_browser.h"
 #include "ui/windows/main_window.h"
 
@@ -236,6 +238,25 @@ QWidget *folderBrowserOn(ui::MainWindow &main, const QString &folder) {
     return browser;
 }
 
+// An editor of the folder's other kinds, with a new entry filled in: its fields by name, its
+// lists with the rows their dialogs make.
+QWidget *filledEntryWindow(ui::MainWindow &main, folder::Kind kind, const QString &identifier,
+                           const std::vector<std::pair<const char *, QString>> &fields,
+                           const std::vector<std::pair<const char *, QStringList>> &lists) {
+    ui::EntryWindow *window = main.entryWindow(kind);
+    window->startNew(identifier);
+    for (const auto &[field, text] : fields) {
+        if (auto *choice = named<QComboBox>(window, field))
+            choice->setEditText(text);
+        else
+            input.type(named<QWidget>(window, field), text);
+    }
+    for (const auto &[list, rows] : lists)
+        for (const QString &row : rows)
+            ui::listAddRow(named<QListWidget>(window, list), row, 0);
+    return window;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -355,6 +376,36 @@ int main(int argc, char *argv[]) {
          }},
         {"language",
          [](ui::MainWindow &main) { return pressAndFind(&main, "超级按钮19", "LanguageWindow"); }},
+        {"metaskill-editor",
+         [](ui::MainWindow &main) {
+             return filledEntryWindow(
+                 main, folder::Kind::Skill, QStringLiteral("FireRing"),
+                 {{"Cooldown框", QStringLiteral("10")}},
+                 {{"Conditions列表", {QStringLiteral("health{health=<250}")}},
+                  {"Skills列表",
+                   {QStringLiteral(
+                        "message{m=\"<caster.name>: 火焰之环！\"} @PlayersInRadius{r=20}"),
+                    QStringLiteral("delay 20"),
+                    QStringLiteral("summon{type=FireImp;amount=8} @Ring{radius=5;points=8}")}}});
+         }},
+        {"drop-table-editor",
+         [](ui::MainWindow &main) {
+             return filledEntryWindow(
+                 main, folder::Kind::DropTable, QStringLiteral("FireKingLoot"),
+                 {{"MaxItems框", QStringLiteral("2")}},
+                 {{"Drops列表",
+                   {QStringLiteral("DIAMOND 1-3 0.5"), QStringLiteral("exp 10to20"),
+                    QStringLiteral("FireSword 1 10%")}}});
+         }},
+        {"random-spawn-editor",
+         [](ui::MainWindow &main) {
+             return filledEntryWindow(main, folder::Kind::RandomSpawn,
+                                      QStringLiteral("FireKingSpawn"),
+                                      {{"Type框", QStringLiteral("SkeletonKing")},
+                                       {"Worlds框", QStringLiteral("world")},
+                                       {"Chance框", QStringLiteral("0.05")}},
+                                      {});
+         }},
         {"folder-browser",
          [&workDir](ui::MainWindow &main) { return folderBrowserOn(main, workDir.path()); }},
     };
