@@ -21,7 +21,7 @@
 
 #include "storage/config_reading.h"
 #include "storage/shown_text.h"
-#include "storage/special_files.h"
+#include "storage/unusual_files.h"
 // For PrintTo(QString), which every test of this executable must see alike.
 #include "ui/ui_fixture.h"
 

@@ -11,9 +11,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "special_files.h"
 #include "storage/file_reading.h"
 #include "support/gbk.h"
+#include "unusual_files.h"
 
 namespace {
 

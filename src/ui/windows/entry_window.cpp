@@ -164,20 +164,21 @@ QMenu *EntryWindow::buildMenus(QMenuBar *bar) {
 }
 
 void EntryWindow::buildField(QGridLayout *grid, std::size_t field, int slot) {
-    const EntryField &spec = kind_.fields[field];
-    const QString name = toQString(spec.key);
-    auto *label = new QLabel(toQString(spec.caption) + QStringLiteral(":"));
+    const EntryField &entryField = kind_.fields[field];
+    const QString name = toQString(entryField.key);
+    auto *label = new QLabel(toQString(entryField.caption) + QStringLiteral(":"));
     label->setObjectName(name + QStringLiteral("标签"));
     QWidget *widget = nullptr;
     QLineEdit *edit = nullptr;
-    if (spec.kind == KeyKind::Boolean || spec.kind == KeyKind::Choice || spec.offers) {
+    if (entryField.kind == KeyKind::Boolean || entryField.kind == KeyKind::Choice ||
+        entryField.offers) {
         // A list to choose from, which still takes what the file holds or the user types.
         auto *box = new QComboBox;
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        if (spec.kind == KeyKind::Boolean)
+        if (entryField.kind == KeyKind::Boolean)
             box->addItems({QStringLiteral("true"), QStringLiteral("false")});
-        for (const std::string_view choice : skill::commaEntries(spec.choices))
+        for (const std::string_view choice : skill::commaEntries(entryField.choices))
             box->addItem(toQString(choice));
         box->setCurrentIndex(-1);
         box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
@@ -190,9 +191,9 @@ void EntryWindow::buildField(QGridLayout *grid, std::size_t field, int slot) {
         edit->setObjectName(name + QStringLiteral("框"));
         widget = edit;
     }
-    edit->setPlaceholderText(placeholderOf(spec));
-    setBalloonTip(widget, tipOf(spec));
-    setBalloonTip(label, tipOf(spec));
+    edit->setPlaceholderText(placeholderOf(entryField));
+    setBalloonTip(widget, tipOf(entryField));
+    setBalloonTip(label, tipOf(entryField));
     label->setBuddy(widget);
     fieldEdits_[field] = edit;
     grid->addWidget(label, slot / 2, (slot % 2) * 2);
@@ -200,15 +201,15 @@ void EntryWindow::buildField(QGridLayout *grid, std::size_t field, int slot) {
 }
 
 void EntryWindow::buildList(QGridLayout *grid, std::size_t field, int slot) {
-    const EntryField &spec = kind_.fields[field];
-    const QString name = toQString(spec.key);
-    auto *group =
-        new QGroupBox(QStringLiteral("%1 (%2)").arg(toQString(spec.caption), toQString(spec.key)));
+    const EntryField &entryField = kind_.fields[field];
+    const QString name = toQString(entryField.key);
+    auto *group = new QGroupBox(
+        QStringLiteral("%1 (%2)").arg(toQString(entryField.caption), toQString(entryField.key)));
     group->setObjectName(name + QStringLiteral("分组框"));
     auto *row = new QHBoxLayout(group);
     auto *list = new QListWidget;
     list->setObjectName(name + QStringLiteral("列表"));
-    setBalloonTip(list, tipOf(spec) + QStringLiteral("，双击一行修改"));
+    setBalloonTip(list, tipOf(entryField) + QStringLiteral("，双击一行修改"));
     row->addWidget(list, 1);
     auto *buttons = new QVBoxLayout;
     const auto button = [&](const char *suffix, const char *caption) {
