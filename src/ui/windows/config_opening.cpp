@@ -9,13 +9,16 @@
 #include <thread>
 #include <variant>
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QTimer>
 
+#include "storage/config_files.h"
 #include "storage/files.h"
 #include "storage/shown_text.h"
+#include "ui/toolkit/folder_chooser.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/entry_choice_dialog.h"
@@ -125,6 +128,54 @@ std::optional<OpenResult> readConfigFile(QWidget *owner, const QString &path,
 QString configFolder(const storage::OutputFolder &output, const QString &folder) {
     const std::optional<QString> base = storage::outputFolderPath(output);
     return base ? storage::hostPath({*base, folder}) : QString();
+}
+
+std::optional<std::string> editedEntryText(const OpenedEntry &opened,
+                                           const core::yaml::EntryEdits &edits) {
+    if (!edits.ready()) {
+        showMessage(toQString(edits.warning), true);
+        return std::nullopt;
+    }
+    document::ConfigFile copy = opened.file.file;
+    if (const auto failure = copy.apply(edits.edits)) {
+        showMessage(toQString(document::describe(*failure)), true);
+        return std::nullopt;
+    }
+    return std::string(copy.entryText(*copy.entryAt(opened.held().index))) + "\r\n";
+}
+
+std::optional<SaveAsTarget> askSaveAsTarget(QWidget *owner, const QString &folderPath,
+                                            const QString &identifierCaption,
+                                            const QString &kindName, const QString &identifier,
+                                            bool opened) {
+    const std::optional<QString> chosen = chooseSaveFile(
+        owner, QStringLiteral("另存为"), folderPath, QStringLiteral("MythicMobs 配置 (*.yml)"));
+    if (!chosen)
+        return std::nullopt;
+    // The file's name below the folder plays the part of the identifier: the same checks hold.
+    QString name = QDir(folderPath).relativeFilePath(*chosen);
+    if (name.endsWith(QStringLiteral(".yml"), Qt::CaseInsensitive))
+        name.chop(4);
+    if (QFileInfo(name).isAbsolute() ||
+        storage::judgeIdentifier(name) == storage::IdentifierUse::LeavesFolder) {
+        showMessage(QStringLiteral("文件“%1”不在%2文件夹中，请在其中选择文件！")
+                        .arg(QDir::toNativeSeparators(*chosen), folderPath),
+                    true);
+        return std::nullopt;
+    }
+    const std::optional<QString> copyIdentifier =
+        askText(QStringLiteral("另存为"),
+                QStringLiteral("副本的%1（与原来的不同）：").arg(identifierCaption), identifier);
+    if (!copyIdentifier)
+        return std::nullopt;
+    if (*copyIdentifier == identifier && opened) {
+        showMessage(QStringLiteral("副本的编号“%1”与原来的相同，服务器上会有两个同名的%2，"
+                                   "请换一个编号！")
+                        .arg(*copyIdentifier, kindName),
+                    true);
+        return std::nullopt;
+    }
+    return SaveAsTarget{name, *copyIdentifier};
 }
 
 QString unsavedEditsQuestion(const QString &kind, const QString &identifier,

@@ -50,6 +50,24 @@ void openNamedConfigEntry(const QString &path, core::TargetServer target,
 void openNamedConfigEntry(const QString &path, core::TargetServer target, const std::string &name,
                           const std::function<void(OpenedEntry opened)> &opened);
 
+// The opened entry's text with the edits made, as a preview shows it and a copy carries it (a
+// CR LF after it); nothing, after a message saying why, when the edits cannot be made.
+std::optional<std::string> editedEntryText(const OpenedEntry &opened,
+                                           const core::yaml::EntryEdits &edits);
+
+// Where 另存为 puts a copy: a file chosen below the folder, named by the path the file dialog
+// gives (an identifier's rules hold for it), and the copy's identifier, asked for since a copy
+// under the name of the entry it came from would be a second entry of that name on the server.
+// identifierCaption asks for it ("怪物编号"), kindName names such entries ("怪物").
+struct SaveAsTarget {
+    QString fileName;
+    QString identifier;
+};
+std::optional<SaveAsTarget> askSaveAsTarget(QWidget *owner, const QString &folderPath,
+                                            const QString &identifierCaption,
+                                            const QString &kindName, const QString &identifier,
+                                            bool opened);
+
 // The question asked before the unsaved edits of a sheet (kind "怪物" or "物品") would be lost:
 // those of the entry opened from a file, or of a new one, named by its identifier if it has one.
 QString unsavedEditsQuestion(const QString &kind, const QString &identifier,

@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // 新建, 打开, 保存, 另存为 and 预览 of an entry window: one way of saving for a new entry, an
 // opened entry and a copy, as the mob and item windows save.
-#include <QDir>
-#include <QFileInfo>
 
 #include "storage/config_files.h"
 #include "storage/files.h"
 #include "ui/toolkit/file_chooser.h"
-#include "ui/toolkit/folder_chooser.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/entry_window.h"
@@ -196,18 +193,7 @@ void EntryWindow::saveOpenedEntry(const EntryForm &form) {
 }
 
 std::optional<std::string> EntryWindow::savedEntryText(const EntryForm &form) {
-    const core::yaml::Entry entry = opened_->held();
-    const core::yaml::EntryEdits edits = kind_.edits(entry, form, target());
-    if (!edits.ready()) {
-        showMessage(toQString(edits.warning), true);
-        return std::nullopt;
-    }
-    document::ConfigFile copy = opened_->file.file;
-    if (const auto failure = copy.apply(edits.edits)) {
-        showMessage(toQString(document::describe(*failure)), true);
-        return std::nullopt;
-    }
-    return std::string(copy.entryText(copy.entries().at(entry.index))) + "\r\n";
+    return editedEntryText(*opened_, kind_.edits(opened_->held(), form, target()));
 }
 
 void EntryWindow::onPreviewChosen() {
@@ -232,37 +218,14 @@ void EntryWindow::onPreviewChosen() {
 
 void EntryWindow::onSaveAsChosen() {
     const QString folderPath = storage::configFolderPath(shared_.output, folderName());
-    const std::optional<QString> chosen = chooseSaveFile(this, QStringLiteral("另存为"), folderPath,
-                                                         QStringLiteral("MythicMobs 配置 (*.yml)"));
-    if (!chosen)
-        return;
-    QString name = QDir(folderPath).relativeFilePath(*chosen);
-    if (name.endsWith(QStringLiteral(".yml"), Qt::CaseInsensitive))
-        name.chop(4);
-    if (QFileInfo(name).isAbsolute() ||
-        storage::judgeIdentifier(name) == storage::IdentifierUse::LeavesFolder) {
-        showMessage(QStringLiteral("文件“%1”不在%2文件夹中，请在其中选择文件！")
-                        .arg(QDir::toNativeSeparators(*chosen), folderPath),
-                    true);
-        return;
-    }
-    // A copy under the old name would be a second entry of that name on the server.
     EntryForm form = readForm();
     const QString caption = QString::fromUtf8(kind_.caption);
-    const std::optional<QString> identifier = askText(
-        QStringLiteral("另存为"),
-        QStringLiteral("副本的%1（与原来的不同）：").arg(toQString(kind_.identifierCaption)),
-        toQString(form.identifier));
-    if (!identifier)
+    const std::optional<SaveAsTarget> copy =
+        askSaveAsTarget(this, folderPath, toQString(kind_.identifierCaption), caption,
+                        toQString(form.identifier), opened_.has_value());
+    if (!copy)
         return;
-    if (*identifier == toQString(form.identifier) && opened_) {
-        showMessage(QStringLiteral("副本的编号“%1”与原来的相同，服务器上会有两个同名的%2，"
-                                   "请换一个编号！")
-                        .arg(*identifier, caption),
-                    true);
-        return;
-    }
-    form.identifier = toDomainText(*identifier);
+    form.identifier = toDomainText(copy->identifier);
     std::string entryText;
     if (opened_) {
         const std::optional<std::string> text = savedEntryText(form);
@@ -277,7 +240,7 @@ void EntryWindow::onSaveAsChosen() {
         }
         entryText = text.text;
     }
-    if (!saveNewEntry(name, writtenIdentifier(form.identifier), entryText, form, true))
+    if (!saveNewEntry(copy->fileName, writtenIdentifier(form.identifier), entryText, form, true))
         return;
     showMessage(
         QStringLiteral("%1配置已经保存到(%2)文件中，请注意查看!").arg(caption, opened_->file.path),

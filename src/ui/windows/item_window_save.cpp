@@ -3,14 +3,11 @@
 // 生成配置, 预览配置 and 另存为 of the item window: one way of saving for a new item, an opened
 // entry and a copy.
 #include <QDir>
-#include <QFileInfo>
 
 #include "item/item_config.h"
 #include "item/item_entry.h"
 #include "storage/config_files.h"
 #include "storage/settings.h"
-#include "ui/toolkit/file_chooser.h"
-#include "ui/toolkit/folder_chooser.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/item_window.h"
@@ -114,18 +111,7 @@ void ItemWindow::saveOpenedEntry(const item::ItemSheet &sheet) {
 }
 
 std::optional<std::string> ItemWindow::savedEntryText(const item::ItemSheet &sheet) {
-    const core::yaml::Entry entry = opened_->held();
-    const core::yaml::EntryEdits edits = item::itemEntryEdits(entry, sheet, profile());
-    if (!edits.ready()) {
-        showMessage(toQString(edits.warning), true);
-        return std::nullopt;
-    }
-    document::ConfigFile copy = opened_->file.file;
-    if (const auto failure = copy.apply(edits.edits)) {
-        showMessage(toQString(document::describe(*failure)), true);
-        return std::nullopt;
-    }
-    return std::string(copy.entryText(copy.entries().at(entry.index))) + "\r\n";
+    return editedEntryText(*opened_, item::itemEntryEdits(opened_->held(), sheet, profile()));
 }
 
 void ItemWindow::onItemPreviewClicked() {
@@ -146,35 +132,13 @@ void ItemWindow::onItemPreviewClicked() {
 
 void ItemWindow::onSaveAsClicked() {
     const QString folderPath = storage::configFolderPath(shared_.output, itemsFolder);
-    const std::optional<QString> chosen = chooseSaveFile(this, QStringLiteral("另存为"), folderPath,
-                                                         QStringLiteral("MythicMobs 配置 (*.yml)"));
-    if (!chosen)
-        return;
-    QString name = QDir(folderPath).relativeFilePath(*chosen);
-    if (name.endsWith(QStringLiteral(".yml"), Qt::CaseInsensitive))
-        name.chop(4);
-    if (QFileInfo(name).isAbsolute() ||
-        storage::judgeIdentifier(name) == storage::IdentifierUse::LeavesFolder) {
-        showMessage(QStringLiteral("文件“%1”不在%2文件夹中，请在其中选择文件！")
-                        .arg(QDir::toNativeSeparators(*chosen), folderPath),
-                    true);
-        return;
-    }
-    // A copy under the old name would be a second item of that name on the server.
     item::ItemSheet sheet = readItemSheet();
-    const std::optional<QString> identifier =
-        askText(QStringLiteral("另存为"), QStringLiteral("副本的物品编号（与原来的不同）："),
-                toQString(sheet.identifier));
-    if (!identifier)
+    const std::optional<SaveAsTarget> copy =
+        askSaveAsTarget(this, folderPath, QStringLiteral("物品编号"), QStringLiteral("物品"),
+                        toQString(sheet.identifier), opened_.has_value());
+    if (!copy)
         return;
-    if (*identifier == toQString(sheet.identifier) && opened_) {
-        showMessage(QStringLiteral("副本的编号“%1”与原来的相同，服务器上会有两个同名的物品，"
-                                   "请换一个编号！")
-                        .arg(*identifier),
-                    true);
-        return;
-    }
-    sheet.identifier = toDomainText(*identifier);
+    sheet.identifier = toDomainText(copy->identifier);
     std::string entryText;
     if (opened_) {
         const std::optional<std::string> text = savedEntryText(sheet);
@@ -187,7 +151,7 @@ void ItemWindow::onSaveAsClicked() {
         entryText = shared_.itemConfigText;
     }
     const std::optional<QString> written =
-        saveNewEntry(name, sheet.identifier, entryText, sheet, true);
+        saveNewEntry(copy->fileName, sheet.identifier, entryText, sheet, true);
     if (!written)
         return;
     storage::rememberRecentFile({opened_->file.path, storage::ConfigKind::Item});

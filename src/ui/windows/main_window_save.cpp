@@ -2,14 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // 生成配置, 预览配置 and 另存为: one way of saving for a new mob, an opened entry and a copy.
 #include <QDir>
-#include <QFileInfo>
 
 #include "mob/mob_config.h"
 #include "mob/mob_entry.h"
 #include "storage/config_files.h"
 #include "storage/settings.h"
-#include "ui/toolkit/file_chooser.h"
-#include "ui/toolkit/folder_chooser.h"
 #include "ui/toolkit/message.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/main_window.h"
@@ -109,19 +106,8 @@ void MainWindow::saveOpenedEntry(const mob::MobSheet &sheet) {
 }
 
 std::optional<std::string> MainWindow::savedEntryText(const mob::MobSheet &sheet) {
-    const core::yaml::Entry entry = opened_->held();
-    const core::yaml::EntryEdits edits =
-        mob::mobEntryEdits(entry, sheet, texts_.entityTypeKey, texts_.profile());
-    if (!edits.ready()) {
-        showMessage(toQString(edits.warning), true);
-        return std::nullopt;
-    }
-    document::ConfigFile copy = opened_->file.file;
-    if (const auto failure = copy.apply(edits.edits)) {
-        showMessage(toQString(document::describe(*failure)), true);
-        return std::nullopt;
-    }
-    return std::string(copy.entryText(copy.entries().at(entry.index))) + "\r\n";
+    return editedEntryText(*opened_, mob::mobEntryEdits(opened_->held(), sheet,
+                                                        texts_.entityTypeKey, texts_.profile()));
 }
 
 void MainWindow::onMobPreviewClicked() {
@@ -144,36 +130,13 @@ void MainWindow::onMobPreviewClicked() {
 void MainWindow::onSaveAsChosen() {
     const QString folderPath =
         storage::configFolderPath(texts_.output, storage::mobsFolderName(texts_.output));
-    const std::optional<QString> chosen = chooseSaveFile(this, QStringLiteral("另存为"), folderPath,
-                                                         QStringLiteral("MythicMobs 配置 (*.yml)"));
-    if (!chosen)
-        return;
-    // The file's name below mobs plays the part of the identifier: the same checks hold.
-    QString name = QDir(folderPath).relativeFilePath(*chosen);
-    if (name.endsWith(QStringLiteral(".yml"), Qt::CaseInsensitive))
-        name.chop(4);
-    if (QFileInfo(name).isAbsolute() ||
-        storage::judgeIdentifier(name) == storage::IdentifierUse::LeavesFolder) {
-        showMessage(QStringLiteral("文件“%1”不在%2文件夹中，请在其中选择文件！")
-                        .arg(QDir::toNativeSeparators(*chosen), folderPath),
-                    true);
-        return;
-    }
-    // A copy under the old name would be a second mob of that name on the server.
     mob::MobSheet sheet = readMobSheet();
-    const std::optional<QString> identifier =
-        askText(QStringLiteral("另存为"), QStringLiteral("副本的怪物编号（与原来的不同）："),
-                toQString(sheet.identifier));
-    if (!identifier)
+    const std::optional<SaveAsTarget> copy =
+        askSaveAsTarget(this, folderPath, QStringLiteral("怪物编号"), QStringLiteral("怪物"),
+                        toQString(sheet.identifier), opened_.has_value());
+    if (!copy)
         return;
-    if (*identifier == toQString(sheet.identifier) && opened_) {
-        showMessage(QStringLiteral("副本的编号“%1”与原来的相同，服务器上会有两个同名的怪物，"
-                                   "请换一个编号！")
-                        .arg(*identifier),
-                    true);
-        return;
-    }
-    sheet.identifier = toDomainText(*identifier);
+    sheet.identifier = toDomainText(copy->identifier);
     std::string entryText;
     if (opened_) {
         // The copy carries everything the entry holds, keys the sheet cannot show included.
@@ -188,7 +151,7 @@ void MainWindow::onSaveAsChosen() {
         entryText = texts_.mobConfigText;
     }
     const std::optional<QString> written =
-        saveNewEntry(name, sheet.identifier, entryText, sheet, true);
+        saveNewEntry(copy->fileName, sheet.identifier, entryText, sheet, true);
     if (!written)
         return;
     storage::rememberRecentFile({opened_->file.path, storage::ConfigKind::Mob});
