@@ -25,9 +25,11 @@ std::string onlyIn(core::TargetServer plugin) {
     return "仅 " + std::string(pluginName(plugin));
 }
 
-// Offered rows keep their place; the others follow them, in their own order.
+// Offered rows keep their place; the others follow them, in their own order. (Not the ranges
+// form: Clang 14, which builds the fuzzers, cannot compile its result with GCC 12's library.)
 void offeredFirst(std::vector<ShownRow> &rows) {
-    std::ranges::stable_partition(rows, &ShownRow::offered);
+    std::stable_partition(rows.begin(), rows.end(),
+                          [](const ShownRow &row) { return row.offered; });
 }
 
 } // namespace
