@@ -297,11 +297,10 @@ class Parser {
                     states_.push_back({StateKind::BlockMappingKey});
                     return node(true, true);
                 }
-                {
-                    const Mark at = scanner_.peek().start;
-                    state_ = {StateKind::BlockMappingKey};
-                    return emptyScalar(at);
-                }
+                // A key after "?" without a value: kept right after the key, where the server's
+                // mark (the next token) could stand under another entry.
+                state_ = {StateKind::BlockMappingKey};
+                return emptyScalar(producedEnd_);
             case StateKind::BlockMappingValueComment:
                 // The comments after "key:" wait until the parser knows whether a value follows.
                 while (scanner_.check(TokenKind::Comment))
@@ -371,9 +370,8 @@ class Parser {
                 return flowMappingKey();
             case StateKind::FlowMappingValue:
                 if (!scanner_.check(TokenKind::Value)) {
-                    const Mark at = scanner_.peek().start;
                     state_ = {StateKind::FlowMappingKey, {}, false};
-                    return emptyScalar(at);
+                    return emptyScalar(producedEnd_);
                 }
                 {
                     const Token token = scanner_.next();
